@@ -1,0 +1,1 @@
+# The configuration values of a build; src/app/ compiles them in. The README describes each.
