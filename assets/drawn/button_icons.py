@@ -16,7 +16,8 @@ def button(width, ink, mark):
 
 def lettered(label, ink=WHITE):
     width = HEIGHT if len(label) == 1 else 140
-    return button(width, ink, f'<text y="20" {FONT} font-weight="800" font-size="55" text-anchor="middle">{label}</text>')
+    mark = f'<text y="20" {FONT} font-weight="800" font-size="55" text-anchor="middle">{label}</text>'
+    return button(width, ink, mark)
 
 
 def directions(angle):

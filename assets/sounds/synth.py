@@ -30,14 +30,17 @@ def waveform(harmonics, step=1):
     ]
 
 
-def tone(shape, frequency, seconds, vibrato=0.0):
+@cache
+def wavering_clock(seconds, vibrato):
+    speed = math.tau * 5.5 / RATE
+    return [i + min(1, 3 * i / RATE) * vibrato / speed * math.sin(speed * i) for i in range(samples(seconds))]
+
+
+def tone(period, frequency, seconds, vibrato=0.0):
     """`vibrato` is the share by which the frequency wavers; it sets in gradually."""
     step = frequency * TABLE_SIZE / RATE
-    times = range(samples(seconds))
-    if vibrato:
-        speed = math.tau * 5.5 / RATE
-        times = [i + min(1, 3 * i / RATE) * vibrato / speed * math.sin(speed * i) for i in times]
-    return [shape[int(i * step) % TABLE_SIZE] for i in times]
+    clock = wavering_clock(seconds, vibrato) if vibrato else range(samples(seconds))
+    return [period[int(i * step) % TABLE_SIZE] for i in clock]
 
 
 def glide(start, end, seconds, time_constant):
