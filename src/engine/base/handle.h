@@ -21,6 +21,7 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class SceneTree;
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
 

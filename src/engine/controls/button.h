@@ -35,10 +35,10 @@ public:
     void Select();
     SelectionState GetSelectionState() const;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& /*event*/) override { Count(_PointersDown, +1); }
+    void OnPointerUp(const PointerEvent& /*event*/) override { Count(_PointersDown, -1); }
+    void OnPointerEnter(const PointerEvent& /*event*/) override { Count(_PointersInside, +1); }
+    void OnPointerExit(const PointerEvent& /*event*/) override { Count(_PointersInside, -1); }
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
@@ -49,6 +49,7 @@ protected:
     void OnApplicationFocus(bool focus) override;
 
 private:
+    void Count(int& pointers, int change);
     void ShowState() { DoStateTransition(GetSelectionState(), false); }
 
     Handle<Graphic> _Target;

@@ -31,13 +31,14 @@ protected:
 private:
     bool CanBeHit() const;
     Vec2 Direction() const;
+    Vec2 PointAt(Vec2 direction) const;
+    void Land();
 
     std::vector<KeyCode> _Keys;
     std::optional<Steering> _Steering;
     std::optional<int> _FingerId;
     /// Where the keys pointed when the finger landed, until it has moved there.
     std::optional<Vec2> _FirstDirection;
-    bool _Armed = false;
 };
 
 }  // namespace engine

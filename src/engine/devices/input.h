@@ -118,6 +118,8 @@ private:
         bool changed = false;
         /// Presses and releases not shown yet; one is shown in each frame.
         std::uint8_t pendingChanges = 0;
+        /// What the host said last, which tells a repeat from a press.
+        bool reportedDown = false;
     };
     struct Finger {
         int id = 0;
@@ -130,6 +132,7 @@ private:
     Key KeyAt(KeyCode key) const;
     Finger* FindHeld(int fingerId);
     const Touch* FindMouseTouch() const;
+    void QueueKey(Key& key, bool down);
     void ReleaseKeys(int first, int end);
     void MirrorKeyboard(const KeyboardJoystick& map);
 

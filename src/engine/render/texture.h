@@ -20,6 +20,12 @@ public:
     /// Whether the fourth byte of a pixel counts. An opaque texture hides what is under it, which is then not drawn.
     enum class Alpha { Opaque, Straight };
 
+    struct AssetFile {
+        std::string path;
+        IVec2 size;
+    };
+
+    explicit Texture(AssetFile file);
     /// Starts black.
     Texture(std::string name, IVec2 size, Alpha alpha = Alpha::Opaque);
     /// The picture file at that path below the assets folder.
@@ -41,8 +47,6 @@ public:
     Filter GetFilter() const { return _Filter; }
 
 private:
-    Texture(std::string path, IVec2 size, std::vector<std::uint8_t> pixels, Alpha alpha);
-
     std::string _Name;
     IVec2 _Size;
     std::vector<std::uint8_t> _Pixels;

@@ -111,6 +111,9 @@ public:
     /// This is the root of a screen in a display direction; what is anchored in it is upright and meets the edges.
     Node& FillTurned(float degrees);
 
+    /// Keeps the height and the place across, and puts the top edge that far below the parent's.
+    Node& HangFromTop(float distance);
+
     /// The parent's points, as fractions, that the node's lower-left and upper-right corners follow.
     Node& SetAnchors(Vec2 min, Vec2 max);
     /// The point of the node that its position names and about which it turns and scales.
@@ -155,6 +158,7 @@ public:
     /// Shows, and lets pointers hit, only what lies inside the node's rectangle.
     Node& SetClips(bool clips);
     bool Clips() const { return _Clips; }
+    bool IsCanvas() const { return _IsCanvas; }
 
 private:
     friend class Canvas;
@@ -166,6 +170,8 @@ private:
     void RefreshActive();
     void Invalidate();
     void Resolve() const;
+    bool IsOutermostCanvas() const;
+    Vec2 GetAnchorPoint() const;
     Node& SetSide(int axis, float length);
     template <class T>
     Node& Change(T& field, const T& value);
@@ -186,7 +192,6 @@ private:
     float _Opacity = 1;
 
     bool _SidesSwapped = false;
-    bool _FillsWindow = false;
     bool _IsCanvas = false;
     bool _TakesPointer = true;
     bool _Clips = false;

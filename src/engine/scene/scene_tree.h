@@ -44,6 +44,8 @@ private:
 
     void Refresh();
     void Gather(const Node& node);
+    void DestroyContents(const Node& root);
+    void EndDestroyed();
     template <class Step>
     void ForEachStarted(Step step);
     static void End(Component& component);
@@ -54,6 +56,7 @@ private:
     bool _Changed = true;
     // Nothing is freed while these are walked, so they can hold plain pointers.
     std::vector<Component*> _Components;
+    std::vector<Component*> _Walked;
     std::vector<Canvas*> _Canvases;
     std::vector<Handle<Node>> _DoomedNodes;
     std::vector<Handle<Component>> _DoomedComponents;

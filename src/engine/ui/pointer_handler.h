@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <vector>
+#include <list>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
@@ -70,7 +69,7 @@ private:
 
     void Relay(Type type, const PointerEvent& event) const;
 
-    std::vector<Entry> _Entries;
+    std::list<Entry> _Entries;  // a callback may add entries
 };
 
 }  // namespace engine
