@@ -1,3 +1,4 @@
+#include "localisation/table_file.h"
 #include "localisation/text_ids.h"
 
 namespace QX_Framework {
