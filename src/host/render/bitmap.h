@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace host {
+
+/// Pixels in memory, top row first, each a premultiplied 0xAARRGGBB.
+struct Bitmap {
+    engine::IVec2 size{0};
+    std::vector<std::uint32_t> pixels;
+
+    Bitmap() = default;
+    /// Starts clear.
+    explicit Bitmap(engine::IVec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+    std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * size.x; }
+    const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * size.x; }
+};
+
+constexpr std::uint32_t Premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0xFF) return pixel;
+    const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// A picture that cannot be read is a `FatalError`.
+
+/// Reads no more than the file's header.
+engine::IVec2 ReadPngSize(const std::filesystem::path& file);
+Bitmap ReadPng(const std::filesystem::path& file);
+[[nodiscard]] bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace host
