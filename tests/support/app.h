@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+#include "host/render/bitmap.h"
+#include "support/headless_host.h"
+#include "support/temporary_folder.h"
+
+namespace test {
+
+struct Setup {
+    engine::SystemLanguage language = engine::SystemLanguage::English;
+    engine::IVec2 window{1280, 720};
+    /// Runs at every start, in place of the application's own launch.
+    std::function<void()> launch;
+    /// When false, the test calls `Start` itself, after it has prepared the host.
+    bool start = true;
+};
+
+/// The engine with nothing in it.
+inline Setup Bare() {
+    return {.launch = [] {}};
+}
+
+/// The application on the headless host, with a data folder of its own. Time passes only in `Step`.
+class App {
+public:
+    static constexpr float FrameTime = 1.0F / 60;
+
+    explicit App(Setup setup = {});
+    ~App();
+
+    /// `launch`, when given, stands for this start and all later ones.
+    void Start(std::function<void()> launch = {});
+    void Stop() { _Engine.reset(); }
+    /// Ends the application in order and starts it again on the same data.
+    void Restart();
+
+    void Step(int frames = 1, float frameTime = FrameTime);
+    void Wait(float seconds);
+    /// Steps until `done` holds; false when it has not within that time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, float seconds = 10);
+    /// The window loses or regains the focus.
+    void SetPaused(bool paused) { _Engine->SetPaused(paused); }
+
+    HeadlessHost& Host() { return _Host; }
+    engine::Engine& Engine() { return *_Engine; }
+    /// What a device would report; it shows from the next step on.
+    engine::Input& Devices() { return _Engine->GetInput(); }
+
+    /// What the window shows.
+    host::Bitmap TakePicture();
+    /// Writes what the window shows as a PNG, turned counter-clockwise by a multiple of 90 degrees.
+    void SavePicture(const std::filesystem::path& file, float degrees = 0);
+
+private:
+    Setup _Setup;
+    TemporaryFolder _Data;
+    HeadlessHost _Host;
+    std::unique_ptr<engine::Engine> _Engine;
+};
+
+/// A new canvas in the current scene.
+engine::Node& AddCanvas(int order = 0);
+
+}  // namespace test
