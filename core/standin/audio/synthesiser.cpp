@@ -127,7 +127,8 @@ Synthesiser::Stereo Synthesiser::NextMusic(float noise) {
     _Kick.pitch = std::max(_Kick.pitch * 0.9994f, 40 / Rate);
     _Snare = Fade(_Snare, 0.9996f);
     _Hat = Fade(_Hat, 0.998f);
-    const float middle = 0.085f * _Bass.Next(0.35f, 0.99988f) + 0.13f * _Kick.Next(0.5f, 0.9995f) + 0.1f * _Snare * noise;
+    const float middle =
+        0.085f * _Bass.Next(0.35f, 0.99988f) + 0.13f * _Kick.Next(0.5f, 0.9995f) + 0.1f * _Snare * noise;
     const float melody = 0.075f * _Melody.Next(0.25f, 0.99996f);
     const float shimmer = 0.035f * _Arpeggio.Next(0.5f, 0.9997f) + 0.05f * _Hat * noise;
     return {middle + melody + 0.4f * shimmer, middle + 0.7f * melody + shimmer};

@@ -43,7 +43,8 @@ int Autopilot(const State& state, const Rider& rider) {
 
     const int bend = BendAt(rider.z + Foresight);
     const int error = line - rider.x - 4 * rider.lean + bend / 2;
-    int controls = std::abs(rider.x) > RoadHalfWidth - Margin && rider.speed > TopSpeed * 3 / 4 ? 0 : +MORVANE_P1_BUTTONA;
+    int controls =
+        std::abs(rider.x) > RoadHalfWidth - Margin && rider.speed > TopSpeed * 3 / 4 ? 0 : +MORVANE_P1_BUTTONA;
     if (error > 60) controls |= MORVANE_P1_RIGHT;
     if (error < -60) controls |= MORVANE_P1_LEFT;
     if (std::abs(bend) < HardBend / 2 && (rider.boostFrames > 0 || rider.turbo > FullTurbo / 2)) {

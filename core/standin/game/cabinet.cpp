@@ -125,7 +125,8 @@ bool IsCardDone(const State& state) {
 }
 
 void StepCountdown(State& state) {
-    for (int player = 0; player < PlayerCount; ++player) state.riders[player].controls = ButtonsOf(state.buttons, player);
+    for (int player = 0; player < PlayerCount; ++player)
+        state.riders[player].controls = ButtonsOf(state.buttons, player);
     if (state.screenFrames < CountdownFrames) {
         if (state.screenFrames % Second == 1) state.Play(Cue::Beep);
         return;

@@ -44,7 +44,8 @@ bool IsSoundRider(const Rider& rider) {
            UpTo(MaxScore, {rider.score, rider.noticeValue}) && UpTo(MaxClock, {rider.clock}) &&
            UpTo(FullTurbo, {rider.turbo}) && UpTo(MaxChain, {rider.chain}) &&
            UpTo(FrameWrap, {rider.seatFrames, rider.continuesUsed}) &&
-           UpTo(3 * Second, {rider.boostFrames, rider.crashFrames, rider.shieldFrames, rider.gemFrames, rider.noticeFrames});
+           UpTo(3 * Second,
+                {rider.boostFrames, rider.crashFrames, rider.shieldFrames, rider.gemFrames, rider.noticeFrames});
 }
 
 bool IsSoundRival(const Rival& rival) {

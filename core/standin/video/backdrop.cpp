@@ -45,7 +45,8 @@ void DrawStars(const Sky& sky) {
 void DrawAurora(const Sky& sky, int strength) {
     for (int x = 0; x < Width; x += 4) {
         const int along = x + static_cast<int>(sky.scroll / 2);
-        const int hem = ToPixel((56 + Wave(along + sky.frame / 3) / 26.0f + Wave(along * 3 - sky.frame / 2) / 60.0f) * sky.zoom);
+        const int hem =
+            ToPixel((56 + Wave(along + sky.frame / 3) / 26.0f + Wave(along * 3 - sky.frame / 2) / 60.0f) * sky.zoom);
         const int glow = (90 + Wave(along * 5 + sky.frame) / 8) * strength / Opaque;
         const int step = ToPixel(5 * sky.zoom);
         for (int band = 0; band < 6; ++band) {
@@ -159,7 +160,8 @@ void DrawBackdrop(Canvas canvas, int z, float zoom, int frame) {
     const Sky sky{canvas, PaletteAt(z), zoom, HeadingAt(z) * PixelsPerHeading * zoom, frame};
     for (int y = 0; y < canvas.Rows(); ++y) canvas.Row(y, 0, Width, sky.ColorAt(y));
     DrawStars(sky);
-    const int aurora = SceneryOf(StageAt(z)).aurora * ArrivalAt(z) + SceneryOf(StageAt(z) - 1).aurora * (Opaque - ArrivalAt(z));
+    const int aurora =
+        SceneryOf(StageAt(z)).aurora * ArrivalAt(z) + SceneryOf(StageAt(z) - 1).aurora * (Opaque - ArrivalAt(z));
     if (aurora > 0) DrawAurora(sky, aurora);
     DrawSunAndMoon(sky, z);
     DrawSkyline(sky, z);

@@ -62,7 +62,8 @@ void DrawStory(Canvas canvas, const State& state) {
     std::size_t typed = state.screenFrames / (&wording == &Japanese ? 4 : 2);
     int y = 60;
     for (const Text& line : wording.story) {
-        Write(canvas, PanelLeft + 20, y, line.substr(0, typed), {&line == &wording.story.back() ? Gold : White, Align::Left});
+        Write(canvas, PanelLeft + 20, y, line.substr(0, typed),
+              {&line == &wording.story.back() ? Gold : White, Align::Left});
         typed -= std::min(typed, line.size());
         y += 18;
     }

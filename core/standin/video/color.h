@@ -19,7 +19,9 @@ constexpr Color Rgb(std::uint32_t hex) {
 /// `share` of `to`, from 0 to Opaque.
 constexpr Color Mix(Color from, Color to, int share) {
     const auto weight = static_cast<std::uint32_t>(share);
-    const auto blend = [&](Color mask) { return ((from & mask) * (Opaque - weight) + (to & mask) * weight) >> 8 & mask; };
+    const auto blend = [&](Color mask) {
+        return ((from & mask) * (Opaque - weight) + (to & mask) * weight) >> 8 & mask;
+    };
     return 0xFF000000 | blend(0xFF00FF) | blend(0xFF00);
 }
 

@@ -20,7 +20,8 @@ void DrawGauge(Canvas canvas, int y, int value, int full, Color from, Color to) 
     canvas.Plate(GaugeLeft - 2, y - 1, GaugeCells * GaugePitch + 2, 7, {Night, 170});
     for (int cell = 0; cell < GaugeCells; ++cell) {
         const bool on = value * GaugeCells > cell * full + full / 4;
-        canvas.Plate(GaugeLeft + cell * GaugePitch, y, GaugePitch - 1, 5, on ? Mix(from, to, cell * Opaque / GaugeCells) : Slate);
+        canvas.Plate(GaugeLeft + cell * GaugePitch, y, GaugePitch - 1, 5,
+                     on ? Mix(from, to, cell * Opaque / GaugeCells) : Slate);
     }
 }
 
@@ -62,7 +63,8 @@ void DrawNotice(Canvas canvas, const Rider& rider, int y) {
     } else if (rider.notice == Notice::Close && age < Second * 2 / 3) {
         Write(canvas, Middle, y + 8 - std::min(age, 8), Line().Add(U"CLOSE! +").Add(rider.noticeValue), {Gold});
     } else if (rider.notice == Notice::Checkpoint) {
-        Write(canvas, Middle, y, Line().Add(U"TIME +").Add(rider.noticeValue), {.color = age / 6 % 2 ? Lime : Gold, .scale = 2});
+        Write(canvas, Middle, y, Line().Add(U"TIME +").Add(rider.noticeValue),
+              {.color = age / 6 % 2 ? Lime : Gold, .scale = 2});
         Write(canvas, Middle, y + 20, SceneryOf(StageAt(rider.z)).name);
     }
 }

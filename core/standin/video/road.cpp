@@ -44,7 +44,8 @@ int Road::HazeShare(int index) {
 }
 
 void Road::DrawSurface() const {
-    _Canvas.Box(0, _Horizon, Width, _Edges.back().clip - _Horizon, Mix(_Palette.ground, _Haze, HazeShare(SightSegments)));
+    _Canvas.Box(0, _Horizon, Width, _Edges.back().clip - _Horizon,
+                Mix(_Palette.ground, _Haze, HazeShare(SightSegments)));
     for (int i = 0; i < SightSegments; ++i) DrawSegment(i);
 }
 

@@ -31,7 +31,7 @@ public:
 private:
     /// The near edge of a segment.
     struct Edge {
-        float x;      // of the middle of the road, on the screen
+        float x;  // of the middle of the road, on the screen
         float y;
         float scale;  // pixels to a unit of road
         int clip;     // the first row that nearer road covers

@@ -14,30 +14,30 @@ constexpr Color Flame = Rgb(0xFFF0B0);
 inline constexpr std::array Shadow{Oval(Black, {0, 0}, 17, 3.5f).Lit(110)};
 
 inline constexpr std::array Bike{
-    Box(Leather, -19, 41, 19, 43),                              // handlebar
-    Box(Steel, 15, 47, 21, 50).Pair(),                          // mirrors
-    Taper(TintDark, 14, 9, 40, 15),                             // fairing
-    Taper(Rubber, -1, 3, 3, 6),                                 // tyre
+    Box(Leather, -19, 41, 19, 43),      // handlebar
+    Box(Steel, 15, 47, 21, 50).Pair(),  // mirrors
+    Taper(TintDark, 14, 9, 40, 15),     // fairing
+    Taper(Rubber, -1, 3, 3, 6),         // tyre
     Box(Rubber, -6, 3, 6, 22),
     Box(Tread, -3, 2, -1, 18),
     Quad(Leather, {9, 13}, {14, 14}, {18, 30}, {9, 36}).Pair(),  // legs
     Quad(Tint, {14, 24}, {17, 24}, {18, 31}, {14, 34}).Pair(),
-    Box(White, 10, 11, 15, 16).Pair(),                          // boots
-    Oval(Steel, {8, 18}, 3.4f, 3.4f).Pair(),                    // exhausts
+    Box(White, 10, 11, 15, 16).Pair(),        // boots
+    Oval(Steel, {8, 18}, 3.4f, 3.4f).Pair(),  // exhausts
     Oval(Rubber, {8, 18}, 1.8f, 1.8f).Pair(),
     Quad(Grey, {10, 47}, {17, 39}, {20, 43}, {13, 54}).Pair(),  // arms
     Oval(Tint, {18, 42}, 2.6f, 2.6f).Pair(),
-    Oval(Leather, {0, 34}, 10, 6),                              // seat
-    Taper(White, 36, 8, 52, 13),                                // back
+    Oval(Leather, {0, 34}, 10, 6),  // seat
+    Taper(White, 36, 8, 52, 13),    // back
     Taper(White, 52, 13, 56, 8),
     Quad(Steel, {4, 36}, {8, 36}, {13, 52}, {8, 50}),
     Quad(Tint, {0, 41}, {11, 49}, {12, 53}, {0, 46}).Pair(),
-    Taper(Tint, 20, 5, 29, 10),                                 // tail
+    Taper(Tint, 20, 5, 29, 10),  // tail
     Taper(TintLight, 29, 10, 32, 6),
     Oval(Pink, {0, 26}, 11, 6).Lit(60),
     Taper(Pink, 24, 4, 28, 7).Lit(),
     Box(Flame, -3, 26, 3, 27).Lit(),
-    Oval(Rgb(0xC06A10), {0, 60}, 7.5f, 7.5f),                   // helmet
+    Oval(Rgb(0xC06A10), {0, 60}, 7.5f, 7.5f),  // helmet
     Oval(Gold, {-0.7f, 61}, 6.6f, 6.6f),
     Oval(Flame, {-3, 64}, 2, 1.6f),
 };

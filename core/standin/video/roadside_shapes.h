@@ -40,16 +40,11 @@ inline constexpr std::array Pine{
 };
 
 inline constexpr std::array Tower{
-    Box(Rgb(0x1D2050), 0, 0, 34, 380),
-    Box(Silhouette, 34, 0, 170, 380),
-    Box(Tint, 31, 0, 36, 380).Lit(),
-    Box(Tint, 0, 375, 170, 381).Lit(),
-    Box(Gold, 54, 320, 120, 332).Lit(),
-    Box(TintDark, 54, 280, 150, 292).Lit(),
-    Box(TintLight, 90, 240, 150, 252).Lit(),
-    Box(TintDark, 54, 200, 150, 212).Lit(),
-    Box(Gold, 54, 160, 96, 172).Lit(),
-    Box(TintDark, 54, 120, 150, 132).Lit(),
+    Box(Rgb(0x1D2050), 0, 0, 34, 380),       Box(Silhouette, 34, 0, 170, 380),
+    Box(Tint, 31, 0, 36, 380).Lit(),         Box(Tint, 0, 375, 170, 381).Lit(),
+    Box(Gold, 54, 320, 120, 332).Lit(),      Box(TintDark, 54, 280, 150, 292).Lit(),
+    Box(TintLight, 90, 240, 150, 252).Lit(), Box(TintDark, 54, 200, 150, 212).Lit(),
+    Box(Gold, 54, 160, 96, 172).Lit(),       Box(TintDark, 54, 120, 150, 132).Lit(),
     Box(Tint, 54, 40, 150, 76).Lit(),
 };
 

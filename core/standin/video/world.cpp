@@ -30,7 +30,8 @@ void DrawRoadside(const Road& road, int segment) {
     if (segment % StageSegments == 0) {
         stand(shapes::Gate, 0);
     } else if (segment % 12 == 0) {
-        for (const int side : {-1, 1}) stand(scenery.roadside, side * (RoadsideX + Hash(segment + side) % scenery.scatter));
+        for (const int side : {-1, 1})
+            stand(scenery.roadside, side * (RoadsideX + Hash(segment + side) % scenery.scatter));
     } else if (segment % 12 == 6) {
         const int bend = BendAt(z + SectionLength / 3);
         if (std::abs(bend) > HardBend * 3 / 4) stand(shapes::BendSign, bend > 0 ? -RoadsideX : RoadsideX);
@@ -107,7 +108,8 @@ void DrawSpeedLines(Canvas canvas, int horizon, int frame) {
             return Point{Middle + Wave(direction + 64) * share, horizon + Wave(direction) * share * 0.6f + drop};
         };
         const float start = 0.3f + age * 0.05f;
-        canvas.Quad({along(start, 0), along(start, 0), along(start + 0.22f, -1), along(start + 0.22f, 1)}, {White, 110});
+        canvas.Quad({along(start, 0), along(start, 0), along(start + 0.22f, -1), along(start + 0.22f, 1)},
+                    {White, 110});
     }
 }
 
