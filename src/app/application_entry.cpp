@@ -1,0 +1,57 @@
+#include "app/application_entry.h"
+
+#include "engine/base/run_local.h"
+#include "savedata/player_information.h"
+
+namespace QX_Application {
+
+engine::Handle<ApplicationEntry> ApplicationEntry::Instance() {
+    return engine::RunLocal<engine::Handle<ApplicationEntry>>();
+}
+
+ClassRegistry& ApplicationEntry::Assembly() {
+    return engine::RunLocal<ClassRegistry, ApplicationEntry>();
+}
+
+ApplicationEntry::ApplicationEntry(scenes::EntryParts parts)
+    : ApplicationEntryBase({parts.canvasCamera, parts.sceneManagerWrapperTemplate}), _Parts(std::move(parts)) {}
+
+void ApplicationEntry::InitFrameworkBefore() {
+    engine::RunLocal<engine::Handle<ApplicationEntry>>() = this;
+    _Parts.dialogCanvas.SetCamera(CanvasCamera());
+    _Parts.waitingIconCanvas.SetCamera(CanvasCamera());
+}
+
+ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
+    InitParam param;
+    param._Copyright = AppVariation::CopyrightType::KORV;
+    param._ApplicationAssembly = &Assembly();
+    param._TapEffectTemplate = _Parts.tapEffectTemplate;
+    param._AudioClips = _Parts.soundResources.GetAudioClips();
+    param._AudioTypes = _Parts.soundResources.GetAudioTypes();
+    param._FlowParams = FlowDefined::FlowParams;
+
+    param._PlayerInfoClassName = PlayerInfoClassName;
+    param._SaveDataClassName = SaveDataClassName;
+    param._NetworkInfomationClassName = NetworkInfomationClassName;
+    param._LocalizeManagerClassName = LocalizeManagerClassName;
+    return param;
+}
+
+void ApplicationEntry::InitFrameworkAfter(FrameworkRoot& frameworkRoot) {
+    const SavedataInfomation& settings =
+        dynamic_cast<PlayerInfomation&>(*frameworkRoot.GetPlayerInfomation()).SaveData();
+    ScreenWrapper::Instance().SetDisplayDirection(settings._DisplayConfig.GetDirection());
+
+    SoundManager& sound = SoundManager::Instance();
+    sound.SetDefaultSelectSE(SoundResources::SE_Select);
+    sound.SetDefaultFixSE(SoundResources::SE_Fix);
+    sound.SetDefaultCancelSE(SoundResources::SE_Cancel);
+    sound.SetDefaultChangeLSE(SoundResources::SE_ChangeL);
+    sound.SetDefaultChangeSSE(SoundResources::SE_ChangeS);
+    sound.SetDefaultInvalidSE(SoundResources::SE_Invalid);
+    sound.SetDefaultOpenSE(SoundResources::SE_Open);
+    SoundResources::SetSoundSetting(sound, settings._SoundConfig);
+}
+
+}  // namespace QX_Application

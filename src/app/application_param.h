@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "flow/flow_defined.h"
+#include "framework/app_variation.h"
+#include "framework/class_registry.h"
+#include "framework/sound/sound_manager.h"
+
+namespace QX_Framework {
+
+/// What an application tells the framework about itself. All it refers to lasts for the whole run.
+struct ApplicationParam {
+    AppVariation::CopyrightType _Copyright = AppVariation::CopyrightType::KORV;
+    const ClassRegistry* _ApplicationAssembly = nullptr;
+
+    SoundManager::AudioClips _AudioClips;
+    std::span<const SoundManager::AudioType> _AudioTypes;
+    std::span<const FlowParam> _FlowParams;
+
+    std::string_view _PlayerInfoClassName;
+    std::string_view _SaveDataClassName;
+    std::string_view _NetworkInfomationClassName;
+};
+
+}  // namespace QX_Framework

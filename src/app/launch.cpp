@@ -1,0 +1,62 @@
+#include "app/launch.h"
+
+#include "app/application_entry.h"
+#include "app/configuration.h"
+#include "engine/host/host.h"
+#include "engine/scene/resources.h"
+#include "framework/save/save_data_information_utility.h"
+#include "framework/web_addresses.h"
+#include "localisation/localize_manager.h"
+#include "savedata/player_information.h"
+#include "scenes/packaged.h"
+
+namespace QX_Application {
+namespace {
+
+SavedataInfomation::CipherPair ChooseCipherPair() {
+    if (!std::string_view(configuration::AesKey).empty()) return {configuration::AesKey, configuration::AesIv};
+    const std::string secret = engine::GetHost().GetDeviceSecret();
+    constexpr std::size_t length = SaveDataInfomationUtility::KeyLength;
+    return {secret.substr(0, length), secret.substr(length, length)};
+}
+
+void ApplyConfiguration() {
+    using namespace configuration;
+    SavedataInfomation::SetCipherPair(ChooseCipherPair());
+    WebAddresses::Instance() = {
+        .news = {NewsUrlJa, NewsUrl},
+        .privacyPolicy = {PrivacyUrlJa, PrivacyUrl},
+        .termsOfUse = {TermsUrlJa, TermsUrl},
+        .accountHelp = AccountUrl,
+        .support = SupportUrl,
+        .maker = MakerUrl,
+    };
+}
+
+void RegisterClasses(ClassRegistry& classes) {
+    classes.Register<PlayerInfomationBase, PlayerInfomation>(ApplicationEntry::PlayerInfoClassName);
+    classes.Register<SaveDataInfomation, SavedataInfomation>(ApplicationEntry::SaveDataClassName);
+    classes.Register<LocalizeManagerBase, LocalizeManager>(ApplicationEntry::LocalizeManagerClassName);
+}
+
+EntryObject& EntryTemplate(engine::Node& parent) {
+    engine::Node& node = parent.AddChild("ApplicationEntry");
+    return node.Add<ApplicationEntry>(scenes::BuildEntry(node));
+}
+
+}  // namespace
+
+void Install() {
+    ApplyConfiguration();
+    RegisterClasses(ApplicationEntry::Assembly());
+    engine::RegisterResource<EntryObject>(std::string(ApplicationEntryCreater::TemplateName), EntryTemplate);
+    scenes::RegisterResources();
+    scenes::RegisterScenes();
+}
+
+void Launch() {
+    Install();
+    engine::LoadSceneAsync(configuration::FirstScene);
+}
+
+}  // namespace QX_Application

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "flow/scene_manager_wrapper.h"
+#include "input/touch/tap_effect_manager.h"
+#include "savedata/sound_resources.h"
+
+namespace QX_Application::scenes {
+
+/// What the application's entry object is made of: all that is shown or heard in every scene.
+struct EntryParts {
+    engine::Camera& canvasCamera;
+    engine::Canvas& dialogCanvas;
+    engine::Canvas& waitingIconCanvas;
+    engine::Canvas& waitingIconFadeOverlayCanvas;
+    SoundResources soundResources;
+    engine::Template<SceneManagerWrapper> sceneManagerWrapperTemplate;
+    engine::Template<TapEffectManager> tapEffectTemplate;
+};
+
+EntryParts BuildEntry(engine::Node& entry);
+
+}  // namespace QX_Application::scenes

@@ -1,0 +1,27 @@
+#include "scenes/packaged.h"
+
+#include <utility>
+
+#include "engine/scene/resources.h"
+#include "flow/application_entry_creator.h"
+#include "flow/scene_entry.h"
+#include "scenes/pad/virtual_pad.h"
+
+namespace QX_Application::scenes {
+
+void RegisterScenes() {
+    RegisterFlowScene("SceneLogo", FlowID::Logo, [](engine::Node& root) { root.Add<SceneEntry>(FlowID::Logo); });
+}
+
+void RegisterResources() {
+    engine::RegisterResource<VirtualPadList>(VirtualPadList::ResourceName, VirtualPadListTemplate);
+}
+
+void RegisterFlowScene(std::string name, FlowID flowID, engine::SceneBuilder build) {
+    engine::RegisterScene(std::move(name), [flowID, build = std::move(build)](engine::Node& root) {
+        ApplicationEntryCreater::Instance().Initialize(flowID);
+        build(root);
+    });
+}
+
+}  // namespace QX_Application::scenes
