@@ -1,6 +1,7 @@
 #include "app/application_entry.h"
 
 #include "engine/base/run_local.h"
+#include "localisation/text_ids.h"
 #include "savedata/player_information.h"
 
 namespace QX_Application {
@@ -35,6 +36,19 @@ ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
     param._SaveDataClassName = SaveDataClassName;
     param._NetworkInfomationClassName = NetworkInfomationClassName;
     param._LocalizeManagerClassName = LocalizeManagerClassName;
+
+    using namespace TLocalizeText;
+    param._Fade = _Parts.fade;
+    param._WaitingIconTemplate = scenes::WaitingIconTemplate;
+    param._WaitingIconParent = _Parts.waitingIconCanvas.GetNode();
+    param._WaitingIconFadeOverlayParent = _Parts.waitingIconFadeOverlayCanvas.GetNode();
+    param._WaitingIconInvitationMessageLabels = {XboxInvitationWait1};
+    param._WaitingIconJoinMessageLabels = {XboxInvitationWait2};
+    param._WaitingIconMatchingMessageLabels = {MatchingWait1, MatchingWait2, MatchingWait3, MatchingWait4};
+    param._WaitingIconSetupGameMessageLabels = {MatchingSetupGame1, MatchingSetupGame2, MatchingSetupGame3,
+                                                MatchingSetupGame4};
+    param._WaitingIconReMatchingWaitMessageLabels = {ReMatchingWait1, ReMatchingWait2, ReMatchingWait3,
+                                                     ReMatchingWait4};
     return param;
 }
 

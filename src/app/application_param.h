@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "framework/app_variation.h"
 #include "framework/class_registry.h"
 #include "framework/sound/sound_manager.h"
+#include "gui/overlay/fade.h"
+#include "gui/overlay/gui_waiting_manager.h"
 
 namespace QX_Framework {
 
@@ -22,6 +25,18 @@ struct ApplicationParam {
     std::string_view _PlayerInfoClassName;
     std::string_view _SaveDataClassName;
     std::string_view _NetworkInfomationClassName;
+
+    engine::Handle<Fade> _Fade;
+
+    engine::Template<GuiWaitingItem> _WaitingIconTemplate;
+    engine::Handle<engine::Node> _WaitingIconParent;
+    engine::Handle<engine::Node> _WaitingIconFadeOverlayParent;
+    // Text ids.
+    std::array<int, 1> _WaitingIconInvitationMessageLabels{};
+    std::array<int, 1> _WaitingIconJoinMessageLabels{};
+    std::array<int, 4> _WaitingIconMatchingMessageLabels{};
+    std::array<int, 4> _WaitingIconSetupGameMessageLabels{};
+    std::array<int, 4> _WaitingIconReMatchingWaitMessageLabels{};
 };
 
 }  // namespace QX_Framework

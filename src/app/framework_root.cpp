@@ -10,8 +10,14 @@
 #include "framework/screen_wrapper.h"
 #include "framework/user_manager.h"
 #include "input/input_wrapper.h"
+#include "localisation/localize_manager_base.h"
 
 namespace QX_Framework {
+namespace {
+
+constexpr float FadeSpeed = 3;
+
+}  // namespace
 
 void FrameworkRoot::Init(InitParam param) {
     _InitParam = std::move(param);
@@ -19,6 +25,23 @@ void FrameworkRoot::Init(InitParam param) {
     ScreenWrapper::Instantate();
     InputWrapper::Instance().Initialize();
     InputWrapper::Instance().SetActiveVirtualPad(false);
+    InitializeWaitingIcons();
+}
+
+void FrameworkRoot::InitializeWaitingIcons() const {
+    const InitParam& param = _InitParam;
+    GuiWaitingManager::Instance().Init(param._WaitingIconTemplate, *param._WaitingIconParent);
+    GuiWaitingManager::FadeOverlayInstance().Init(param._WaitingIconTemplate, *param._WaitingIconFadeOverlayParent);
+
+    using enum GuiWaitingManager::TextId;
+    const auto add = [](GuiWaitingManager::TextId kind, std::span<const int> labels) {
+        for (const int label : labels) GuiWaitingManager::Instance().AddTextLabel(kind, GetText(label));
+    };
+    add(Invitation, param._WaitingIconInvitationMessageLabels);
+    add(Join, param._WaitingIconJoinMessageLabels);
+    add(Match, param._WaitingIconMatchingMessageLabels);
+    add(SetupGame, param._WaitingIconSetupGameMessageLabels);
+    add(ReMatchingWait, param._WaitingIconReMatchingWaitMessageLabels);
 }
 
 void FrameworkRoot::Calc() {
@@ -41,6 +64,7 @@ void FrameworkRoot::StepPhase() {
 }
 
 void FrameworkRoot::PreInitialize() {
+    _InitParam._Fade->SetSpeed(FadeSpeed);
     SetApplicationFocus(true);
     InitializePlatforms();
     UserManager::Instance().Init();
@@ -51,6 +75,10 @@ void FrameworkRoot::PreInitialize() {
 void FrameworkRoot::AwaitUser() {
     if (!UserManager::Instance().IsEnableUser(UserManager::UserId::User1)) return;
     InitializeSave();
+    _FlowManager.Init(*_InitParam._ApplicationAssembly, *_InitParam._SceneManagerWrapper, SoundManager::Instance(),
+                      _InitParam._FlowParams, *_InitParam._Fade);
+    _FlowManager.SetPlayerInfomation(*_PlayerInfomation);
+    _FlowManager.SetRequestMenu(_InitParam._StartFlowID);
     _Phase = Phase::InitializeWait;
 }
 
@@ -60,19 +88,27 @@ void FrameworkRoot::AwaitSignIn() {
 }
 
 void FrameworkRoot::HandOverScene() {
-    _SceneStartRequest = nullptr;
+    if (const auto sceneEntry = std::exchange(_SceneStartRequest, nullptr)) _FlowManager.StartScene(*sceneEntry);
 }
 
 void FrameworkRoot::StepServices() {
     ScreenWrapper::Instance().Calc();
     UserManager::Instance().Calc();
     InputWrapper::Instance().Calculate();
+    GuiWaitingManager::Instance().Calc();
+    GuiWaitingManager::FadeOverlayInstance().Calc();
+    _FlowManager.Calc();
     SoundManager::Instance().Calc();
 }
 
-void FrameworkRoot::GUIUpdate() {}
+void FrameworkRoot::GUIUpdate() {
+    _FlowManager.GUIUpdate();
+}
 
 void FrameworkRoot::Term() {
+    _FlowManager.Term();
+    GuiWaitingManager::FadeOverlayInstance().Term();
+    GuiWaitingManager::Instance().Term();
     SoundManager::Instance().Term();
     InputWrapper::Instance().Terminate();
     ScreenWrapper::Instance().Terminate();

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/application_param.h"
-#include "flow/scene_manager_wrapper.h"
+#include "flow/flow_manager.h"
 #include "framework/save/player_information_base.h"
 #include "framework/save/save_data_manager.h"
 
@@ -36,6 +36,7 @@ public:
     void SetApplicationFocus(bool focus);
 
     Phase GetPhase() const { return _Phase; }
+    const FlowManager& GetFlowManager() const { return _FlowManager; }
     /// Null until the settings are loaded.
     PlayerInfomationBase* GetPlayerInfomation() const { return _PlayerInfomation.get(); }
 
@@ -47,6 +48,7 @@ private:
     void HandOverScene();
     void StepServices();
 
+    void InitializeWaitingIcons() const;
     void InitializePlatforms();
     void InitializeSave();
 
@@ -54,6 +56,7 @@ private:
     Phase _Phase = Phase::PreInitialize;
     std::unique_ptr<SaveDataManager> _SaveDataManager;
     std::unique_ptr<PlayerInfomationBase> _PlayerInfomation;
+    FlowManager _FlowManager;
     engine::Handle<engine::Node> _SceneStartRequest;
     /// A change of focus that came before there was a screen to tell.
     std::optional<bool> _FocusReserveValue;

@@ -4,11 +4,10 @@
 
 #include "engine/scene/node.h"
 #include "flow/flow_defined.h"
+#include "gui/overlay/fade.h"
 #include "savedata/player_information.h"
 
 namespace QX_Framework {
-
-class Fade;
 
 /// One screen of the application, with its own scene. A flow fills in the hooks and ends by naming its successor.
 class FlowBase {

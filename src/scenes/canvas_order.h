@@ -5,6 +5,7 @@ namespace QX_Application::scenes::canvas_order {
 
 /// A scene's own content, such as the title or the game picture.
 inline constexpr int Scene = 0;
+inline constexpr int Letterbox = 5;
 inline constexpr int ScoreBoard = 10;
 inline constexpr int Menu = 20;
 /// Over the menus, some of whose pages preview it.

@@ -33,6 +33,7 @@ EntryParts BuildEntry(engine::Node& entry) {
         .dialogCanvas = canvas("DialogCanvas", canvas_order::Dialog),
         .waitingIconCanvas = canvas("WaitingIconCanvas", canvas_order::WaitingIcon),
         .waitingIconFadeOverlayCanvas = canvas("WaitingIconFadeOverlayCanvas", canvas_order::WaitingIconOverFade),
+        .fade = FadeTemplate(entry),
         .soundResources = LoadSounds(),
         .sceneManagerWrapperTemplate = SceneManagerWrapperTemplate,
         .tapEffectTemplate = TapEffectManagerTemplate,

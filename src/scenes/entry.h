@@ -4,6 +4,7 @@
 #include "flow/scene_manager_wrapper.h"
 #include "input/touch/tap_effect_manager.h"
 #include "savedata/sound_resources.h"
+#include "scenes/overlay/overlays.h"
 
 namespace QX_Application::scenes {
 
@@ -13,6 +14,7 @@ struct EntryParts {
     engine::Canvas& dialogCanvas;
     engine::Canvas& waitingIconCanvas;
     engine::Canvas& waitingIconFadeOverlayCanvas;
+    Fade& fade;
     SoundResources soundResources;
     engine::Template<SceneManagerWrapper> sceneManagerWrapperTemplate;
     engine::Template<TapEffectManager> tapEffectTemplate;
