@@ -37,18 +37,18 @@ ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
     param._NetworkInfomationClassName = NetworkInfomationClassName;
     param._LocalizeManagerClassName = LocalizeManagerClassName;
 
-    using namespace TLocalizeText;
+    using Text = TLocalizeText;
     param._Fade = _Parts.fade;
     param._WaitingIconTemplate = scenes::WaitingIconTemplate;
     param._WaitingIconParent = _Parts.waitingIconCanvas.GetNode();
     param._WaitingIconFadeOverlayParent = _Parts.waitingIconFadeOverlayCanvas.GetNode();
-    param._WaitingIconInvitationMessageLabels = {XboxInvitationWait1};
-    param._WaitingIconJoinMessageLabels = {XboxInvitationWait2};
-    param._WaitingIconMatchingMessageLabels = {MatchingWait1, MatchingWait2, MatchingWait3, MatchingWait4};
-    param._WaitingIconSetupGameMessageLabels = {MatchingSetupGame1, MatchingSetupGame2, MatchingSetupGame3,
-                                                MatchingSetupGame4};
-    param._WaitingIconReMatchingWaitMessageLabels = {ReMatchingWait1, ReMatchingWait2, ReMatchingWait3,
-                                                     ReMatchingWait4};
+    param._WaitingIconInvitationMessageLabels = {Text::XboxInvitationWait1};
+    param._WaitingIconJoinMessageLabels = {Text::XboxInvitationWait2};
+    param._WaitingIconMatchingMessageLabels = {Text::MatchingWait1, Text::MatchingWait2, Text::MatchingWait3, Text::MatchingWait4};
+    param._WaitingIconSetupGameMessageLabels = {Text::MatchingSetupGame1, Text::MatchingSetupGame2, Text::MatchingSetupGame3,
+                                                Text::MatchingSetupGame4};
+    param._WaitingIconReMatchingWaitMessageLabels = {Text::ReMatchingWait1, Text::ReMatchingWait2, Text::ReMatchingWait3,
+                                                     Text::ReMatchingWait4};
     return param;
 }
 

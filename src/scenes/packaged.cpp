@@ -4,13 +4,11 @@
 
 #include "engine/scene/resources.h"
 #include "flow/application_entry_creator.h"
-#include "flow/scene_entry.h"
 #include "scenes/pad/virtual_pad.h"
 
 namespace QX_Application::scenes {
 
 void RegisterScenes() {
-    RegisterFlowScene("SceneLogo", FlowID::Logo, [](engine::Node& root) { root.Add<SceneEntry>(FlowID::Logo); });
 }
 
 void RegisterResources() {

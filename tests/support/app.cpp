@@ -3,11 +3,39 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/application_entry.h"
+#include "app/launch.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "flow/scene_entry.h"
+#include "framework/save/android_save_data_manager.h"
+#include "framework/save/save_data_information_utility.h"
+#include "scenes/packaged.h"
 
 namespace test {
 namespace {
+
+using namespace QX_Application;
+
+/// Takes the logo's place.
+class StageFlow : public FlowBase {
+public:
+    explicit StageFlow(std::function<void(FlowBase&)> step) : _Step(std::move(step)) {}
+
+protected:
+    void UpdateStaySub() override { _Step(*this); }
+
+private:
+    std::function<void(FlowBase&)> _Step;
+};
+
+void LaunchStage(const std::function<void(FlowBase&)>& step) {
+    Install();
+    ApplicationEntry::Assembly().Register<FlowBase>(FlowDefined::FlowNameLogo,
+                                                    [step] { return std::make_unique<StageFlow>(step); });
+    scenes::RegisterFlowScene("Stage", FlowID::Logo, [](engine::Node& root) { root.Add<SceneEntry>(FlowID::Logo); });
+    engine::LoadSceneAsync("Stage");
+}
 
 host::Bitmap TurnedLeft(const host::Bitmap& picture) {
     host::Bitmap turned({picture.size.y, picture.size.x});
@@ -29,13 +57,67 @@ App::~App() = default;
 
 void App::Start(std::function<void()> launch) {
     if (launch) _Setup.launch = std::move(launch);
+    Stop();
     _Engine = std::make_unique<engine::Engine>(_Host);
     _Host.Begin(Devices());
-    _Setup.launch();
+    _Setup.launch ? _Setup.launch() : Launch();
+}
+
+void App::StartStage(std::function<void()> eachFrame) {
+    Start([eachFrame = std::move(eachFrame)] {
+        LaunchStage([eachFrame](FlowBase& /*stage*/) {
+            if (eachFrame) eachFrame();
+        });
+    });
+    WaitForFlow(FlowID::Logo);
+}
+
+void App::StartAt(FlowID flow, std::function<void(PlayerInfomation&)> prepare) {
+    Start([this, flow, prepare = std::move(prepare)] {
+        LaunchStage([this, flow, prepare](FlowBase& stage) {
+            if (prepare) prepare(Information());
+            stage.SetNextFlow(flow);
+        });
+    });
+    WaitForFlow(flow);
+}
+
+FlowID App::Flow() const {
+    const auto entry = ApplicationEntry::Instance();
+    if (!entry) return FlowID::Non;
+    const FlowManager& flows = entry->GetFrameworkRoot().GetFlowManager();
+    return flows.GetStat() == FlowManager::Stat::Active ? flows.GetFlowID() : FlowID::Non;
+}
+
+void App::WaitForFlow(FlowID flow, float seconds) {
+    if (WaitUntil([&] { return Flow() == flow; }, seconds)) return;
+    throw std::runtime_error("Flow " + std::to_string(static_cast<int>(flow)) + " did not get control");
+}
+
+PlayerInfomation& App::Information() const {
+    PlayerInfomationBase* information = ApplicationEntry::Instance()->GetFrameworkRoot().GetPlayerInfomation();
+    if (information == nullptr) throw std::logic_error("The settings have not been loaded yet");
+    return dynamic_cast<PlayerInfomation&>(*information);
+}
+
+void App::ChangeSettings(const std::function<void(SavedataInfomation&)>& change) {
+    const auto commit = [&](SavedataInfomation& settings) {
+        change(settings);
+        if (!settings.Commit()) throw std::runtime_error("The settings were not stored");
+    };
+    if (_Engine) return commit(Settings());
+
+    const engine::Engine engine(_Host);
+    Install();
+    AndroidhSaveDataManager store(_Host.GetStore());
+    SavedataInfomation settings;
+    if (const auto stored = store.ConfigLoad()) {
+        settings.ConfigDataConvertAndExport(SaveDataInfomationUtility::ConvertToStringFromByte(*stored));
+    }
+    commit(settings);
 }
 
 void App::Restart() {
-    Stop();
     Start();
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "flow/flow_defined.h"
 #include "host/render/bitmap.h"
+#include "savedata/player_information.h"
 #include "support/headless_host.h"
 #include "support/temporary_folder.h"
 
@@ -35,6 +37,12 @@ public:
 
     /// `launch`, when given, stands for this start and all later ones.
     void Start(std::function<void()> launch = {});
+    /// Starts the application on an empty stage in place of the logo, and waits until its services are up. From then on
+    /// `eachFrame` runs where a flow's step would: for whatever a test steps by hand, such as one menu.
+    void StartStage(std::function<void()> eachFrame = {});
+    /// Starts the application, passes over the logo (later restarts too) and waits until that flow has control.
+    /// `prepare` does what the flows before it would have done, such as choosing the game mode.
+    void StartAt(QX_Framework::FlowID flow, std::function<void(QX_Application::PlayerInfomation&)> prepare = {});
     void Stop() { _Engine.reset(); }
     /// Ends the application in order and starts it again on the same data.
     void Restart();
@@ -45,6 +53,17 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, float seconds = 10);
     /// The window loses or regains the focus.
     void SetPaused(bool paused) { _Engine->SetPaused(paused); }
+
+    /// The flow that has control; `Non` during the start-up and between two flows, fades included.
+    QX_Framework::FlowID Flow() const;
+    /// Throws when that flow does not get control.
+    void WaitForFlow(QX_Framework::FlowID flow, float seconds = 30);
+
+    /// Of the running application, once it has loaded them.
+    QX_Application::PlayerInfomation& Information() const;
+    QX_Application::SavedataInfomation& Settings() const { return Information().SaveData(); }
+    /// Changes and commits the settings, whether the application runs or not.
+    void ChangeSettings(const std::function<void(QX_Application::SavedataInfomation&)>& change);
 
     HeadlessHost& Host() { return _Host; }
     engine::Engine& Engine() { return *_Engine; }

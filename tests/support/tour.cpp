@@ -34,6 +34,7 @@ const std::vector<Tour>& Tour::All() {
 
 void Tour::Make(const Outing& outing, const std::function<void(App&, const std::string&)>& show) const {
     App app({.language = outing.language, .window = outing.window, .start = false});
+    app.ChangeSettings([&](auto& settings) { settings._DisplayConfig.SetDirection(outing.direction); });
     Player player(app);
     Visit visit{app, player, outing.direction, [&](const std::string& screen) { show(app, screen); }};
     _Walk(visit);
