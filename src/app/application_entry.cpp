@@ -44,11 +44,12 @@ ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
     param._WaitingIconFadeOverlayParent = _Parts.waitingIconFadeOverlayCanvas.GetNode();
     param._WaitingIconInvitationMessageLabels = {Text::XboxInvitationWait1};
     param._WaitingIconJoinMessageLabels = {Text::XboxInvitationWait2};
-    param._WaitingIconMatchingMessageLabels = {Text::MatchingWait1, Text::MatchingWait2, Text::MatchingWait3, Text::MatchingWait4};
-    param._WaitingIconSetupGameMessageLabels = {Text::MatchingSetupGame1, Text::MatchingSetupGame2, Text::MatchingSetupGame3,
-                                                Text::MatchingSetupGame4};
-    param._WaitingIconReMatchingWaitMessageLabels = {Text::ReMatchingWait1, Text::ReMatchingWait2, Text::ReMatchingWait3,
-                                                     Text::ReMatchingWait4};
+    param._WaitingIconMatchingMessageLabels = {Text::MatchingWait1, Text::MatchingWait2, Text::MatchingWait3,
+                                               Text::MatchingWait4};
+    param._WaitingIconSetupGameMessageLabels = {Text::MatchingSetupGame1, Text::MatchingSetupGame2,
+                                                Text::MatchingSetupGame3, Text::MatchingSetupGame4};
+    param._WaitingIconReMatchingWaitMessageLabels = {Text::ReMatchingWait1, Text::ReMatchingWait2,
+                                                     Text::ReMatchingWait3, Text::ReMatchingWait4};
     return param;
 }
 

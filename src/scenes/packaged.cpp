@@ -8,8 +8,7 @@
 
 namespace QX_Application::scenes {
 
-void RegisterScenes() {
-}
+void RegisterScenes() {}
 
 void RegisterResources() {
     engine::RegisterResource<VirtualPadList>(VirtualPadList::ResourceName, VirtualPadListTemplate);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/namespaces.h"
 #include "gui/overlay/fade.h"
 #include "gui/overlay/gui_waiting_manager.h"
 #include "gui/overlay/letterbox.h"
-#include "framework/namespaces.h"
 
 namespace QX_Application::scenes {
 
