@@ -19,9 +19,9 @@ struct LeaderboardEntry {
 
 /// One page of a public, all-time leaderboard.
 struct LeaderboardPage {
-    enum class Status { NotAuthorized = -2, InternalError = -1, Success = 1, SuccessWithStale = 2 };
+    enum class Status { Error = -1, Success = 1, SuccessWithStale = 2 };
 
-    Status status = Status::InternalError;
+    Status status = Status::Error;
     /// In rank order.
     std::vector<LeaderboardEntry> entries;
     /// The signed-in player's entry, on whichever page it is; empty without a score on this board.
