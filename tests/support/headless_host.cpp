@@ -1,7 +1,5 @@
 #include "support/headless_host.h"
 
-#include "engine/base/fatal_error.h"
-#include "engine/host/http_client.h"
 #include "host/keyboard_joystick.h"
 #include "host/system.h"
 
@@ -12,7 +10,8 @@ using namespace std::chrono;
 HeadlessHost::HeadlessHost(const std::filesystem::path& dataFolder)
     : BasicHost(host::ProgramFolder() / "assets", dataFolder),
       wallClock(local_days{2026y / 12 / 26} + 14h),
-      store(BasicHost::GetStore()) {}
+      store(BasicHost::GetStore()),
+      services(dataFolder) {}
 
 void HeadlessHost::Plug(int joystick, std::string name) {
     _Controllers[joystick] = std::move(name);
@@ -35,7 +34,11 @@ void HeadlessHost::ReadDevices(engine::Input& input) {
     for (const auto& [joystick, name] : _Controllers) input.SetJoystickName(joystick, name);
 }
 
-void HeadlessHost::Poll() {}
+void HeadlessHost::Poll() {
+    services.Poll();
+    GetHttp().Poll();
+    GetWeb().Poll();
+}
 
 void HeadlessHost::PlaySound(std::span<const float> samples) {
     if (onSound) onSound(samples);
@@ -54,18 +57,6 @@ bool HeadlessHost::OpenAddress(const std::string& address) {
     if (!engine::IsWebAddress(address)) return false;
     openedAddresses.push_back(address);
     return true;
-}
-
-engine::GameServices& HeadlessHost::GetGameServices() {
-    throw engine::FatalError("This host has no game services.");
-}
-
-engine::HttpClient& HeadlessHost::GetHttp() {
-    throw engine::FatalError("This host has no network.");
-}
-
-engine::WebBrowser& HeadlessHost::GetWeb() {
-    throw engine::FatalError("This host has no web view.");
 }
 
 }  // namespace test

@@ -7,6 +7,9 @@
 
 #include "host/basic_host.h"
 #include "support/failing_store.h"
+#include "support/scripted_http.h"
+#include "support/scripted_services.h"
+#include "support/scripted_web.h"
 
 namespace test {
 
@@ -24,6 +27,12 @@ public:
     std::chrono::local_time<std::chrono::microseconds> wallClock;
     std::uint32_t randomSeed = 1;
     FailingStore store;
+    ScriptedServices services;
+    ScriptedHttp http;
+    ScriptedWeb web;
+    /// When set, these take the place of the scripted ones.
+    std::unique_ptr<engine::HttpClient> realHttp;
+    std::unique_ptr<engine::WebBrowser> realWeb;
     /// When set, it takes the place of the real loader.
     std::function<std::unique_ptr<engine::SharedLibrary>(const std::string& fileName)> loadLibrary;
     /// When set, it hears what the mixer puts out.
@@ -57,9 +66,9 @@ public:
     bool OpenAddress(const std::string& address) override;
     void Quit() override { quit = true; }
     engine::KeyValueStore& GetStore() override { return store; }
-    engine::GameServices& GetGameServices() override;
-    engine::HttpClient& GetHttp() override;
-    engine::WebBrowser& GetWeb() override;
+    engine::GameServices& GetGameServices() override { return services; }
+    engine::HttpClient& GetHttp() override { return realHttp ? *realHttp : http; }
+    engine::WebBrowser& GetWeb() override { return realWeb ? *realWeb : web; }
 
 private:
     std::map<int, std::string> _Controllers;

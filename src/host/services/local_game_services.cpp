@@ -104,7 +104,8 @@ LeaderboardPage LocalGameServices::ReadPage(const std::string& leaderboard, std:
 void LocalGameServices::LoadUsers(const std::vector<std::string>& userIds, Completion<engine::UserProfiles> done) {
     Serve("load profiles", std::move(done), [&] {
         engine::UserProfiles profiles;
-        for (const auto& id : userIds) profiles.push_back(id == _Player.userId ? _Player : GetDatabase().FindProfile(id));
+        for (const auto& id : userIds)
+            profiles.push_back(id == _Player.userId ? _Player : GetDatabase().FindProfile(id));
         return profiles;
     });
 }

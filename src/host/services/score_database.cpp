@@ -45,7 +45,8 @@ void ScoreDatabase::Record(const std::string& leaderboard, std::span<const Score
 std::vector<engine::LeaderboardEntry> ScoreDatabase::GetEntries(const std::string& leaderboard, std::uint32_t skip,
                                                                 std::int64_t count) const {
     SQLite::Statement select(
-        *_Database, "SELECT player, value FROM scores WHERE leaderboard = ? ORDER BY value DESC, arrival LIMIT ? OFFSET ?");
+        *_Database,
+        "SELECT player, value FROM scores WHERE leaderboard = ? ORDER BY value DESC, arrival LIMIT ? OFFSET ?");
     select.bind(1, leaderboard);
     select.bind(2, count);
     select.bind(3, skip);

@@ -12,7 +12,7 @@ class ClassRegistry;
 class AndroidNetworkInfomation : public NetworkInfomationBase {
 public:
     struct PluginClass {
-        /// With its namespace.
+        /// The module adds the namespace.
         std::string name;
         /// Holds the class as a `GooglePlayGameServicesWrapperBase`.
         const ClassRegistry& module;
