@@ -141,7 +141,11 @@ bool App::WaitUntil(const std::function<bool()>& done, float seconds) {
 }
 
 host::Bitmap App::TakePicture() {
-    return host::Bitmap(_Host.window);
+    if (!_Canvas) _Canvas = std::make_unique<host::OffscreenCanvas>(_Host.GetAssetsFolder());
+    // A text whose scale has changed is sharp from the second frame on.
+    _Engine->Draw(*_Canvas);
+    _Engine->Draw(*_Canvas);
+    return _Canvas->Read();
 }
 
 void App::SavePicture(const std::filesystem::path& file, float degrees) {

@@ -6,7 +6,7 @@
 
 #include "engine/engine.h"
 #include "flow/flow_defined.h"
-#include "host/render/bitmap.h"
+#include "host/render/offscreen_canvas.h"
 #include "savedata/player_information.h"
 #include "support/headless_host.h"
 #include "support/temporary_folder.h"
@@ -80,6 +80,7 @@ private:
     TemporaryFolder _Data;
     HeadlessHost _Host;
     std::unique_ptr<engine::Engine> _Engine;
+    std::unique_ptr<host::OffscreenCanvas> _Canvas;
 };
 
 /// A new canvas in the current scene.

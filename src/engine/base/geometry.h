@@ -64,6 +64,7 @@ struct Transform {
     Transform operator*(const Transform& inner) const {
         return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};
     }
+    bool operator==(const Transform&) const = default;
 };
 
 }  // namespace engine

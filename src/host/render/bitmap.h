@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
-#include "engine/base/geometry.h"
+#include "host/render/box.h"
 
 namespace host {
 
@@ -27,6 +28,15 @@ constexpr std::uint32_t Premultiplied(std::uint32_t pixel) {
     const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
+
+/// Half as wide and high, rounded up.
+Bitmap Halved(const Bitmap& bitmap);
+Bitmap Cropped(const Bitmap& bitmap, const Box& box);
+/// The smallest box around all that is not clear.
+Box InkOf(const Bitmap& bitmap);
+bool IsOpaque(const Bitmap& bitmap);
+/// The colour of the pixels in the box, if they all have the same.
+std::optional<std::uint32_t> PlainColorOf(const Bitmap& bitmap, const Box& box);
 
 // A picture that cannot be read is a `FatalError`.
 

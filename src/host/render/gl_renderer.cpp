@@ -1,0 +1,133 @@
+#include "host/render/gl_renderer.h"
+
+#include <cmath>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/material.h"
+
+namespace host {
+namespace {
+
+using engine::Vec2;
+
+// Software GL has a much faster path for shaders as plain as these, on upright rectangles and BGRA textures.
+constexpr std::string_view ColorSource = "void main() { gl_FragColor = vColor; }";
+constexpr std::string_view TextureSource = "void main() { gl_FragColor = texture2D(uTexture, vUv); }";
+constexpr std::string_view TintedSource = "void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }";
+
+constexpr std::string_view MaterialHead = R"(
+uniform vec2 uTextureSize;
+uniform vec2 uTexelPixels;
+uniform float uTime;
+#define main Shade
+)";
+constexpr std::string_view MaterialTail = R"(
+#undef main
+void main() {
+    Shade();
+    gl_FragColor *= vColor;
+})";
+constexpr double SecondsPerHour = 3600;
+
+std::string_view SourceFor(const Patch& patch) {
+    if (patch.texture == nullptr) return ColorSource;
+    return patch.color == engine::Color::White() ? TextureSource : TintedSource;
+}
+
+bool DrawAlike(const Patch& a, const Patch& b) {
+    return !a.corners && !b.corners && a.texture == b.texture && a.filter == b.filter && a.opaque == b.opaque &&
+           a.material == b.material && a.texelPixels == b.texelPixels && SourceFor(a).data() == SourceFor(b).data();
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::filesystem::path assetsFolder, Target target)
+    : _Pictures(std::move(assetsFolder)), _Target(target) {}
+
+bool GlRenderer::Draw(const engine::DrawList& list) {
+    _Pictures.BeginFrame();
+    MakePatches(list, _Pictures, _Patches);
+    FindChanges(_Shown, _Patches, _Region);
+    if (_Region.empty()) return false;
+
+    _Shown.swap(_Patches);
+    if (_Target == Target::Forgets) _Region.assign(1, {{0, 0}, list.size});
+    FindVisible(_Shown, _Region, _Pieces);
+
+    BeginDrawing(list.size);
+    for (auto piece = _Pieces.begin(); piece != _Pieces.end();) {
+        const Piece& first = *piece;
+        _Vertices.clear();
+        do {
+            AddVertices(*piece, list.size);
+        } while (++piece != _Pieces.end() && DrawAlike(*first.patch, *piece->patch));
+        DrawBatch(first, list.time);
+    }
+    return true;
+}
+
+void GlRenderer::BeginDrawing(engine::IVec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const auto attribute : {Shader::Position, Shader::Uv, Shader::Color}) glEnableVertexAttribArray(attribute);
+}
+
+void GlRenderer::AddVertices(const Piece& piece, Vec2 size) {
+    const Patch& patch = *piece.patch;
+    const Vec2 min = piece.box.min;
+    const Vec2 max = piece.box.max;
+    const auto corners = patch.corners.value_or(std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)});
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 point = corners[corner];
+        _Vertices.push_back({point / size * 2.0F - 1.0F, patch.toTexture.Point(point), patch.color});
+    }
+}
+
+void GlRenderer::DrawBatch(const Piece& first, double time) {
+    const Patch& patch = *first.patch;
+    if (patch.material != nullptr) {
+        UseMaterial(patch, time);
+    } else {
+        Use(SourceFor(patch));
+    }
+    if (patch.texture != nullptr) patch.texture->Bind(patch.filter);
+    Switch(GL_BLEND, !patch.opaque);
+    Switch(GL_SCISSOR_TEST, patch.corners.has_value());
+    if (patch.corners) glScissor(first.box.min.x, first.box.min.y, first.box.Size().x, first.box.Size().y);
+
+    const Vertex& vertex = _Vertices.front();
+    glVertexAttribPointer(Shader::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.position);
+    glVertexAttribPointer(Shader::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.uv);
+    glVertexAttribPointer(Shader::Color, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_Vertices.size()));
+}
+
+void GlRenderer::UseMaterial(const Patch& patch, double time) {
+    const engine::Material& material = *patch.material;
+    _MaterialSource.clear();
+    for (const std::string& keyword : material.GetKeywords())
+        _MaterialSource.append("#define ").append(keyword) += '\n';
+    _MaterialSource.append(MaterialHead).append(material.GetFragmentSource()).append(MaterialTail);
+
+    const Shader& shader = Use(_MaterialSource);
+    const Vec2 size = patch.texture->GetSize();
+    glUniform2f(shader.Locate("uTextureSize"), size.x, size.y);
+    glUniform2f(shader.Locate("uTexelPixels"), patch.texelPixels.x, patch.texelPixels.y);
+    glUniform1f(shader.Locate("uTime"), static_cast<float>(std::fmod(time, SecondsPerHour)));
+    for (const auto& [name, value] : material.GetParameters()) glUniform1f(shader.Locate(name.c_str()), value);
+}
+
+const Shader& GlRenderer::Use(std::string_view fragmentSource) {
+    auto found = _Shaders.find(fragmentSource);
+    if (found == _Shaders.end()) found = _Shaders.try_emplace(std::string(fragmentSource), fragmentSource).first;
+    found->second.Use();
+    return found->second;
+}
+
+}  // namespace host

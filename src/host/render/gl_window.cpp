@@ -1,0 +1,44 @@
+#include "host/render/gl_window.h"
+
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/base/fatal_error.h"
+
+namespace host {
+namespace {
+
+SdlSubsystem StartVideo(GlWindow::Kind kind) {
+    if (kind == GlWindow::Kind::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+[[noreturn]] void FailWithoutGl(const std::string& reason) {
+    throw engine::FatalError("The game needs OpenGL ES 2, which is not available here (" + reason + ").");
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Kind kind, engine::IVec2 size) : _Video(StartVideo(kind)) {
+    if (!_Video) throw engine::FatalError("There is no display to open the window on.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    _Window.reset(SDL_CreateWindow("VELTRAX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags));
+    if (_Window) _Context.reset(SDL_GL_CreateContext(_Window.get()));
+    if (!_Context) FailWithoutGl(SDL_GetError());
+    if (SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") == SDL_FALSE) FailWithoutGl("no BGRA textures");
+}
+
+}  // namespace host
