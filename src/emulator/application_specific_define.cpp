@@ -14,17 +14,18 @@ std::int64_t EmuraterApplicationSpecificDefine::GetHiScoreMin(int gameMode) {
     };
 
     switch (gameMode) {
-        case EmuraterDefine::GameModeOriginal:
-        case EmuraterDefine::GameModeOverseas:
-            return choose(HiScoreMinOriginalMode, HiScoreMinOriginalModeKorv, HiScoreMinOriginalModeAscendingOrder,
-                          HiScoreMinOriginalModeKorvAscendingOrder);
-        case EmuraterDefine::GameModeHiScore:
-            return choose(HiScoreMinHiScoreMode, HiScoreMinHiScoreModeKorv, HiScoreMinHiScoreModeAscendingOrder,
-                          HiScoreMinHiScoreModeKorvAscendingOrder);
-        case EmuraterDefine::GameModeTarvosk:
-            return choose(HiScoreMinTarvoskMode, HiScoreMinTarvoskModeKorv, HiScoreMinTarvoskModeAscendingOrder,
-                          HiScoreMinTarvoskModeKorvAscendingOrder);
-        default: return 0;
+    case EmuraterDefine::GameModeOriginal:
+    case EmuraterDefine::GameModeOverseas:
+        return choose(HiScoreMinOriginalMode, HiScoreMinOriginalModeKorv, HiScoreMinOriginalModeAscendingOrder,
+                      HiScoreMinOriginalModeKorvAscendingOrder);
+    case EmuraterDefine::GameModeHiScore:
+        return choose(HiScoreMinHiScoreMode, HiScoreMinHiScoreModeKorv, HiScoreMinHiScoreModeAscendingOrder,
+                      HiScoreMinHiScoreModeKorvAscendingOrder);
+    case EmuraterDefine::GameModeTarvosk:
+        return choose(HiScoreMinTarvoskMode, HiScoreMinTarvoskModeKorv, HiScoreMinTarvoskModeAscendingOrder,
+                      HiScoreMinTarvoskModeKorvAscendingOrder);
+    default:
+        return 0;
     }
 }
 

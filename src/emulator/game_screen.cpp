@@ -149,11 +149,16 @@ void GameScreen::Calc() {
 
 GameScreen::Step GameScreen::CalcPhase(int frameState) {
     switch (_GamePhase) {
-        case GamePhase::SkipFrame: return CalcSkipFrame(frameState);
-        case GamePhase::NetworkModeSetup1: return CalcNetworkModeSetup1(frameState);
-        case GamePhase::NetworkModeSetup2: return CalcNetworkModeSetup2(frameState);
-        case GamePhase::Play: return CalcPlay(frameState);
-        case GamePhase::Non: break;
+    case GamePhase::SkipFrame:
+        return CalcSkipFrame(frameState);
+    case GamePhase::NetworkModeSetup1:
+        return CalcNetworkModeSetup1(frameState);
+    case GamePhase::NetworkModeSetup2:
+        return CalcNetworkModeSetup2(frameState);
+    case GamePhase::Play:
+        return CalcPlay(frameState);
+    case GamePhase::Non:
+        break;
     }
     return {};
 }
