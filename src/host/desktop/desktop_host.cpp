@@ -1,0 +1,136 @@
+#include "host/desktop/desktop_host.h"
+
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "engine/base/fatal_error.h"
+#include "engine/base/log.h"
+#include "engine/host/http_client.h"
+#include "host/desktop/keyboard.h"
+#include "host/keyboard_joystick.h"
+
+namespace host {
+namespace {
+
+using engine::SystemLanguage;
+
+constexpr std::pair<std::string_view, SystemLanguage> Languages[] = {
+    {"ja", SystemLanguage::Japanese}, {"en", SystemLanguage::English}, {"fr", SystemLanguage::French},
+    {"it", SystemLanguage::Italian},  {"de", SystemLanguage::German},  {"es", SystemLanguage::Spanish},
+};
+
+constexpr std::pair<const char*, const char*> Hints[] = {
+    {SDL_HINT_APP_NAME, "VELTRAX"},
+    // A finger and the mouse are reported once each, as what they are.
+    {SDL_HINT_TOUCH_MOUSE_EVENTS, "0"},
+    {SDL_HINT_MOUSE_TOUCH_EVENTS, "0"},
+    // Without a window manager no window ever has the focus; the host heeds the focus itself.
+    {SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"},
+    {SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0"},
+    {SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"},
+    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+};
+
+GameWindow OpenWindow(const std::filesystem::path& assetsFolder) {
+    for (const auto& [name, value] : Hints) SDL_SetHint(name, value);
+    return GameWindow(assetsFolder);
+}
+
+bool IsControllerPress(const SDL_Event& event) {
+    return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder)
+    : BasicHost(assetsFolder, dataFolder), _Window(OpenWindow(assetsFolder)), _Services(dataFolder, SystemUser()) {}
+
+void DesktopHost::Run(const std::function<void()>& launch) {
+    engine::Engine engine(*this);
+    engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) Tell(line);
+    });
+    ConnectKeyboard(engine.GetInput());
+    launch();
+
+    engine.Step(_Pacer.GetFrameTime(), &_Window);
+    _Controllers.emplace();
+    _Sound.emplace();
+    while (!_Quit) {
+        std::this_thread::sleep_until(_Pacer.NextDeadline(FramePacer::Clock::now()));
+        engine.Step(_Pacer.GetFrameTime(), &_Window);
+    }
+}
+
+void DesktopHost::ReadDevices(engine::Input& input) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, input);
+    if (_Controllers && !_Window.IsLeft()) _Controllers->ReadAxes(input);
+}
+
+void DesktopHost::Handle(const SDL_Event& event, engine::Input& input) {
+    // SDL reports SIGINT and SIGTERM as it does the closing of the window.
+    if (event.type == SDL_QUIT) Quit();
+    if (event.type == SDL_WINDOWEVENT) {
+        _Window.Handle(event.window);
+        engine::Engine::Current().SetPaused(_Window.IsLeft());
+    }
+    HandleKeyboard(event, input);
+    _Pointers.Handle(event, input);
+    if (_Controllers && !(_Window.IsLeft() && IsControllerPress(event))) _Controllers->Handle(event, input);
+    if (_Sound) _Sound->Handle(event);
+}
+
+void DesktopHost::Poll() {
+    _Services.Poll();
+}
+
+void DesktopHost::PlaySound(std::span<const float> samples) {
+    if (_Sound) _Sound->Play(samples);
+}
+
+void DesktopHost::SetFramePacing(int framesPerSecond, bool verticalSync) {
+    _Pacer.SetRate(framesPerSecond);
+    _Window.SetVerticalSync(verticalSync);
+}
+
+double DesktopHost::GetRealTime() const {
+    return std::chrono::duration<double>(FramePacer::Clock::now() - _Start).count();
+}
+
+std::chrono::local_time<std::chrono::microseconds> DesktopHost::GetWallClock() const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t time = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local_time<microseconds>(floor<microseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
+}
+
+std::uint32_t DesktopHost::GetRandomSeed() {
+    return std::random_device()();
+}
+
+SystemLanguage DesktopHost::GetSystemLanguage() const {
+    const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    for (const SDL_Locale* locale = locales.get(); locale != nullptr && locale->language != nullptr; ++locale) {
+        for (const auto& [code, language] : Languages) {
+            if (code == locale->language) return language;
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+bool DesktopHost::OpenAddress(const std::string& address) {
+    return engine::IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+}
+
+engine::HttpClient& DesktopHost::GetHttp() {
+    throw engine::FatalError("This host has no network.");
+}
+
+engine::WebBrowser& DesktopHost::GetWeb() {
+    throw engine::FatalError("This host has no web view.");
+}
+
+}  // namespace host
