@@ -37,9 +37,9 @@ TEST(DeveloperLogs, ShowOnlyLinesAddedWhileTheyExist) {
     test::App app(test::Bare());
     OnScreenLog::AddLog("too early");
     engine::Node& view = test::AddCanvas();
-    auto& scroll = view.Add<engine::ScrollView>(view.AddChild("Content"));
+    auto& scroll = view.Add<engine::ScrollView>();
     view.Add<OnScreenLog>(OnScreenLog::Parts{scroll, AddRow, [] { return engine::Vec2(0); }});
-    view.Add<DebugLogObject>(view, AddRow);
+    view.Add<DebugLogObject>(DebugLogObject::Parts{view, AddRow});
 
     const test::LogRecord log;
     OnScreenLog::MeasurementTime("load", engine::LocalTicks() - 3723 * engine::TicksPerSecond - 40'000);

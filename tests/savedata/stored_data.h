@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/app.h"
+#include "support/command.h"
 
 namespace test {
 
@@ -42,13 +41,10 @@ private:
         const auto file = app.Host().GetDataFolder() / "input";
         std::ofstream(file, std::ios::binary) << input;
         const std::string pair = app.Host().GetDeviceSecret();
-        const std::string command =
-            fmt::format("openssl enc {} -aes-128-cbc -a -A -K {:02x} -iv {:02x} -in '{}'", mode,
-                        fmt::join(std::span(pair).first(16), ""), fmt::join(std::span(pair).last(16), ""), file.string());
-        const host::Owned<std::FILE, pclose> pipe(popen(command.c_str(), "r"));
-        std::string output;
-        for (int c = 0; (c = std::fgetc(pipe.get())) != EOF;) output += static_cast<char>(c);
-        return output;
+        const std::string command = fmt::format("openssl enc {} -aes-128-cbc -a -A -K {:02x} -iv {:02x} -in '{}'", mode,
+                                                fmt::join(std::span(pair).first(16), ""),
+                                                fmt::join(std::span(pair).last(16), ""), file.string());
+        return OutputOf(command);
     }
 };
 
