@@ -71,10 +71,10 @@ constexpr Spot FromRight(float x, float y) {
 // the score board. In portrait all lie below the picture, whether it is raised or small.
 constexpr Spots StickSpots{FromLeft(224, 232), FromLeft(240, 300)};
 constexpr ButtonRow Buttons[] = {
-    {ID::A, "A", Round, theme::PadA, {KeyOf('z')}, {FromRight(150, 160), FromRight(170, 220)}},
-    {ID::B, "B", Round, theme::PadB, {KeyOf('x')}, {FromRight(345, 125), FromRight(365, 185)}},
-    {ID::C, "C", Round, theme::PadC, {KeyOf('c')}, {FromRight(116, 355), FromRight(136, 415)}},
-    {ID::D, "D", Round, theme::PadD, {KeyOf('v')}, {FromRight(311, 320), FromRight(331, 380)}},
+    {ID::A, "A", Round, theme::PadA, {KeyOf('z')}, {FromRight(150, 150), FromRight(170, 210)}},
+    {ID::B, "B", Round, theme::PadB, {KeyOf('x')}, {FromRight(345, 115), FromRight(365, 175)}},
+    {ID::C, "C", Round, theme::PadC, {KeyOf('c')}, {FromRight(116, 380), FromRight(136, 440)}},
+    {ID::D, "D", Round, theme::PadD, {KeyOf('v')}, {FromRight(311, 345), FromRight(331, 405)}},
     {ID::L1, "L1", Pill, theme::Text, {KeyOf('5')}, {FromLeft(116, 560), FromLeft(130, 640)}},
     {ID::R1, "R1", Pill, theme::Text, {KeyOf('1'), KeyCode::Return}, {FromRight(116, 560), FromRight(130, 640)}},
     {ID::L2, "L2", Pill, theme::Text, {}, {FromLeft(116, 680), FromLeft(310, 640)}},
