@@ -31,8 +31,8 @@ void GUIDisplayMenu::InitButtons() {
         _AnimationController.AddItem(Ids[index], index, *buttons[index]);
     }
     _AnimationController.SetOnPointerDownDelegate([this](AnimationButton& button) { OnPointerDown(button); });
-    _AnimationController.SetOnPointerUpDelegate([this](AnimationButton& button) { OnPointerExit(button.ID()); });
-    _AnimationController.SetOnPointerClickDelegate([this](AnimationButton& button) { OnPointerClick(button.ID()); });
+    _AnimationController.SetOnPointerUpDelegate([this](AnimationButton& button) { OnPointerExit(button.GetID()); });
+    _AnimationController.SetOnPointerClickDelegate([this](AnimationButton& button) { OnPointerClick(button.GetID()); });
 }
 
 void GUIDisplayMenu::Term() {
@@ -83,7 +83,7 @@ void GUIDisplayMenu::ShowPage(ValueType type) {
 
 void GUIDisplayMenu::OnPointerDown(AnimationButton& button) {
     _IsSelectButton = true;
-    _ButtonID = button.ID();
+    _ButtonID = button.GetID();
     QueueArrow();
     button.SetState(AnimationController::AnimState::Selected);
 }

@@ -12,7 +12,7 @@ namespace QX_Framework {
 
 /// The editor of the game picture's custom placement. A held or repeated direction steps faster and faster.
 /// The owner calls `Calc` once a frame and then previews `GetDisplayInfo`.
-class GUIDisplayMenu : public engine::Tracked {
+class GUIDisplayMenu {
 public:
     using DisplayData = QX_Framework::DisplayData;
     using DisplayInfo = QX_Framework::DisplayInfo;

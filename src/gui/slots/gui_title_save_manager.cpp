@@ -2,7 +2,7 @@
 
 namespace QX_Framework {
 
-void GUITitleSaveManager::Init(const std::string& menuTitle, engine::Node& rootMenuFrame,
+void GUITitleSaveManager::Init(std::string_view menuTitle, engine::Node& rootMenuFrame,
                                const engine::Template<GUIMenuFrameItem>& menuFrameTemplate, std::string_view modeName,
                                std::span<const SaveMenuInfo> saveData,
                                const GUISaveMenu::SlotTemplate& saveSlotTemplate,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "gui/frame/gui_menu_frame.h"
 #include "gui/slots/gui_save_menu.h"
@@ -13,7 +13,7 @@ class GUITitleSaveManager : public GUIMenuFrame {
 public:
     using SaveMenuInfo = GUISaveMenu::SaveMenuInfo;
 
-    void Init(const std::string& menuTitle, engine::Node& rootMenuFrame,
+    void Init(std::string_view menuTitle, engine::Node& rootMenuFrame,
               const engine::Template<GUIMenuFrameItem>& menuFrameTemplate, std::string_view modeName,
               std::span<const SaveMenuInfo> saveData, const GUISaveMenu::SlotTemplate& saveSlotTemplate,
               const GUISaveMenu::ModeTitleTemplate& saveTitleTemplate);

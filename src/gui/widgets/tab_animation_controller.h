@@ -8,7 +8,7 @@ namespace QX_Framework {
 class TabAnimationController : public AnimationController {
 protected:
     void MoveCursor(InputEvent inputEvent) override {
-        const int count = static_cast<int>(_Buttons.size());
+        const int count = GetButtonLength();
         if (inputEvent == InputEvent::Right) SetCursor((_Cursor + 1) % count, true);
         if (inputEvent == InputEvent::Left) SetCursor((_Cursor + count - 1) % count, true);
     }

@@ -16,7 +16,7 @@ void TitleAnimationController::SetCursor(int cursor, bool playSE) {
 
 engine::Node* TitleAnimationController::GetButtonObject(int itemID) const {
     for (const auto& button : _Buttons) {
-        if (button && button->ID() == itemID) return &button->GetNode();
+        if (button && button->GetID() == itemID) return &button->GetNode();
     }
     return nullptr;
 }
@@ -37,9 +37,10 @@ void TitleAnimationController::SetRowState(int row, AnimState state) {
 }
 
 void TitleAnimationController::SetFix() {
-    if (_Cursor < 0 || !_Buttons.at(_Cursor)) return;
+    const AnimationButton* button = GetButton(_Cursor);
+    if (button == nullptr) return;
     SetButtonState(_Cursor, AnimState::Fix);
-    _FixID = _Buttons[_Cursor]->ID();
+    _FixID = button->GetID();
     PlaySE(_Cursor < _ItemLength ? _ModeFixSE : SoundManager::Instance().GetDefaultFixSE());
 }
 
