@@ -15,7 +15,8 @@ ClassRegistry& ApplicationEntry::Assembly() {
 }
 
 ApplicationEntry::ApplicationEntry(scenes::EntryParts parts)
-    : ApplicationEntryBase({parts.canvasCamera, parts.sceneManagerWrapperTemplate}), _Parts(std::move(parts)) {}
+    : ApplicationEntryBase({parts.canvasCamera, parts.sceneManagerWrapperTemplate, parts.countryFlagsTemplate}),
+      _Parts(std::move(parts)) {}
 
 void ApplicationEntry::InitFrameworkBefore() {
     engine::RunLocal<engine::Handle<ApplicationEntry>>() = this;

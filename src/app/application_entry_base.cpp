@@ -21,6 +21,7 @@ void ApplicationEntryBase::Initialize(FlowID startFlowID) {
     LocalizeManagerBase::SetInstance(
         param._ApplicationAssembly->CreateRequired<LocalizeManagerBase>(param._LocalizeManagerClassName));
     LocalizeManagerBase::Initialize();
+    _Parts.countryFlagsTemplate(GetNode()).Initialize();
     param._TapEffectTemplate(GetNode()).SetCamera(CanvasCamera());
 
     _FrameworkRoot.Init(

@@ -4,6 +4,7 @@
 
 #include "app/framework_root.h"
 #include "flow/application_entry_creator.h"
+#include "gui/widgets/country_manager.h"
 
 namespace QX_Framework {
 
@@ -18,6 +19,7 @@ public:
     struct Parts {
         engine::Camera& canvasCamera;
         engine::Template<SceneManagerWrapper> sceneManagerWrapperTemplate;
+        engine::Template<CountryManager> countryFlagsTemplate;
     };
 
     struct InitParam : ApplicationParam {

@@ -2,6 +2,7 @@
 
 #include "scenes/canvas_order.h"
 #include "scenes/pad/tap_effect.h"
+#include "scenes/widgets/country_flags.h"
 
 namespace QX_Application::scenes {
 namespace {
@@ -36,6 +37,7 @@ EntryParts BuildEntry(engine::Node& entry) {
         .fade = FadeTemplate(entry),
         .soundResources = LoadSounds(),
         .sceneManagerWrapperTemplate = SceneManagerWrapperTemplate,
+        .countryFlagsTemplate = CountryFlags,
         .tapEffectTemplate = TapEffectManagerTemplate,
     };
 }

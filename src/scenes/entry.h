@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "flow/scene_manager_wrapper.h"
+#include "gui/widgets/country_manager.h"
 #include "input/touch/tap_effect_manager.h"
 #include "savedata/sound_resources.h"
 #include "scenes/overlay/overlays.h"
@@ -17,6 +18,7 @@ struct EntryParts {
     Fade& fade;
     SoundResources soundResources;
     engine::Template<SceneManagerWrapper> sceneManagerWrapperTemplate;
+    engine::Template<CountryManager> countryFlagsTemplate;
     engine::Template<TapEffectManager> tapEffectTemplate;
 };
 

@@ -1,6 +1,6 @@
 #include "gui/widgets/online_player_information.h"
 
-#include "framework/screen_wrapper.h"
+#include "gui/direction_root.h"
 #include "gui/widgets/country_manager.h"
 
 namespace QX_Framework {
@@ -8,7 +8,7 @@ namespace QX_Framework {
 void GUIOnlinePlayerInfomation::Init(const PlayerInfo& player1Info, const PlayerInfo& player2Info,
                                      const engine::Template<OnlinePlayerInfoRoot>& onlineInfoTemplate,
                                      engine::Node& rootObject) {
-    _RootObject = rootObject.AddChild("RootSub_Online").FillTurned(ScreenWrapper::Instance().GetCanvasRotation());
+    _RootObject = AddDirectionRoot(rootObject, "RootSub_Online");
     _OnlineInfo = onlineInfoTemplate(*_RootObject);
     _OnlineInfo->Player1->SetInfomation(player1Info);
     _OnlineInfo->Player2->SetInfomation(player2Info);
