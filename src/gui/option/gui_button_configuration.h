@@ -19,8 +19,8 @@ public:
     void SetIDChangePlayer(int id_ChangeP1, int id_ChangeP2);
     /// Takes the id of the row just confirmed; any but those two does nothing.
     void ChangePlayer(int buttonID);
-    void SetInfoPlayer1();
-    void SetInfoPlayer2();
+    void SetInfoPlayer1() { ShowPlayer(true); }
+    void SetInfoPlayer2() { ShowPlayer(false); }
 
     // With their edits, whichever is shown.
     const InfoMulti& GetInfoPlayer1() const { return _IsDisplayPlayer1 ? GetInfo() : _InfoPlayer1; }

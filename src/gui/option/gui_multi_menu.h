@@ -96,7 +96,7 @@ private:
     InfoItemMulti& Item(int row) { return _Info.infoItems.at(static_cast<std::size_t>(row)); }
     const InfoItemMulti& Item(int row) const { return _Info.infoItems.at(static_cast<std::size_t>(row)); }
     int GetRowCount() const { return static_cast<int>(_Info.infoItems.size()); }
-    void AddMenuItems();
+    void AddMenuItems(InfoMulti info, InitializeInfos initInfo);
     int GetDefaultValue(int row, Column column) const;
     bool CheckValueEnable(int row) const;
     void CheckMenuItemInfo();

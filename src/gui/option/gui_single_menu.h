@@ -27,8 +27,6 @@ public:
         int GetValue() const { return _Info->GetValue(); }
 
     private:
-        friend class GUISingleMenu;
-
         int _ItemID;
         std::string _TitleLabel;
         ValueInfoPtr _Info;

@@ -6,12 +6,11 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/node.h"
+#include "gui/button/animation_button.h"
+#include "gui/frame/scroll_text.h"
 #include "gui/option/value/value_info_base.h"
 
 namespace QX_Framework {
-
-class AnimationButton;
-class ScrollText;
 
 /// The component of a row template: a caption on a button, and the widgets of the row's values.
 class GUIMenuItemBase : public engine::Component {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "gui/button/gui_event_trigger.h"
 #include "gui/option/row/item_info.h"
 
 namespace QX_Framework {
-
-class GUIEventTrigger;
 
 /// The component of a row with a main and a sub value. The one under the pointer is highlighted alone.
 class GUIMultiMenuItem : public GUIMenuItemBase {

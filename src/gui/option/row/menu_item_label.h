@@ -6,11 +6,10 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gui/button/animation_button.h"
+#include "gui/frame/scroll_text.h"
 
 namespace QX_Framework {
-
-class AnimationButton;
-class ScrollText;
 
 /// The widget of a list of texts: the current one between two arrows.
 class MenuItemLabel : public engine::Component {

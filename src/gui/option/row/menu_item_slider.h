@@ -4,11 +4,10 @@
 
 #include "engine/controls/slider.h"
 #include "engine/ui/text.h"
+#include "gui/button/gui_event_trigger.h"
 #include "gui/option/row/tinted_sprite.h"
 
 namespace QX_Framework {
-
-class GUIEventTrigger;
 
 /// The widget of a number in a range. It follows the touch that drags it, to report when the edit begins and ends.
 class MenuItemSlider : public engine::Component {
