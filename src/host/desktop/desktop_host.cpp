@@ -4,7 +4,8 @@
 #include <random>
 #include <thread>
 
-#include "engine/base/fatal_error.h"
+#include <glib.h>
+
 #include "engine/base/log.h"
 #include "engine/host/http_client.h"
 #include "host/desktop/keyboard.h"
@@ -83,6 +84,8 @@ void DesktopHost::Handle(const SDL_Event& event, engine::Input& input) {
 
 void DesktopHost::Poll() {
     _Services.Poll();
+    _Http.Poll();
+    _Web.Poll();
 }
 
 void DesktopHost::PlaySound(std::span<const float> samples) {
@@ -122,15 +125,11 @@ SystemLanguage DesktopHost::GetSystemLanguage() const {
 }
 
 bool DesktopHost::OpenAddress(const std::string& address) {
-    return engine::IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
-}
-
-engine::HttpClient& DesktopHost::GetHttp() {
-    throw engine::FatalError("This host has no network.");
-}
-
-engine::WebBrowser& DesktopHost::GetWeb() {
-    throw engine::FatalError("This host has no web view.");
+    if (!BundledSite::Covers(address)) return engine::IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+    // The system's browser knows nothing of the bundled site, so it is given the file.
+    const auto file = _Site.Find(address);
+    const Owned<char, g_free> fileAddress(file ? g_filename_to_uri(file->c_str(), nullptr, nullptr) : nullptr);
+    return fileAddress && SDL_OpenURL(fileAddress.get()) == 0;
 }
 
 }  // namespace host

@@ -10,7 +10,9 @@
 #include "host/desktop/game_window.h"
 #include "host/desktop/pointers.h"
 #include "host/desktop/sound_device.h"
+#include "host/http/curl_client.h"
 #include "host/services/local_game_services.h"
+#include "host/web/module_browser.h"
 
 namespace host {
 
@@ -40,8 +42,8 @@ public:
     void Quit() override { _Quit = true; }
 
     engine::GameServices& GetGameServices() override { return _Services; }
-    engine::HttpClient& GetHttp() override;
-    engine::WebBrowser& GetWeb() override;
+    engine::HttpClient& GetHttp() override { return _Http; }
+    engine::WebBrowser& GetWeb() override { return _Web; }
 
 private:
     void Handle(const SDL_Event& event, engine::Input& input);
@@ -54,6 +56,9 @@ private:
     std::optional<Controllers> _Controllers;
     std::optional<SoundDevice> _Sound;
     LocalGameServices _Services;
+    BundledSite _Site{GetAssetsFolder()};
+    CurlClient _Http{_Site};
+    ModuleBrowser _Web{_Site};
     bool _Quit = false;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "online/network_manager.h"
@@ -47,6 +48,8 @@ private:
     using NetworkError = NetworkErrorUtility::NetworkError;
     using Scores = GooglePlayGameServicesWrapperBase::Scores;
 
+    static constexpr AndroidNetworkResult Failure{AndroidNetworkResult::NetworkFailure};
+
     /// The kinds of request, in the order of their timers.
     enum class Request { SignIn, SignOut, Score, TopList, NearList, Profiles, Num };
 
@@ -73,7 +76,7 @@ private:
     void OnLoadedUser(bool success, const engine::UserProfiles& profiles, const NetworkResult& result);
 
     void LoadProfiles(Request list, const Scores& scores);
-    RankingCallback& CallbackOf(Request list);
+    void DropProfileLoad(Request list);
     /// Stops the request's timer and calls its callback, which is then forgotten.
     void Deliver(Request request, bool success, const NetworkResult& result, const RankingRows& rows = {});
     /// Shows a network failure to the player when nothing else is going on; otherwise delivers the answer at once.
@@ -82,7 +85,6 @@ private:
     // The error dialog
     void ShowError(Request request);
     void OpenDialog(NetworkError kind);
-    bool IsErrorShownFor(Request request) const;
     void CloseErrorDialog();
 
     std::array<NetworkErrorUtility, static_cast<std::size_t>(Request::Num)> _RequestErrors;
@@ -105,7 +107,7 @@ private:
     // The manager is idle while both of these are empty. They are kept apart so that no answer, however late, can
     // make it forget an open dialog.
 
-    /// Oldest first.
+    /// Oldest first, and one for each list at most.
     std::vector<ProfileLoad> _ProfileLoads;
     /// The requests that fail when the error dialog closes: more than one after a dialog has replaced another.
     std::vector<Request> _ShownErrors;
