@@ -105,7 +105,8 @@ void AndroidNetworkManager::RemoveCallbacks() {
     _OnGetRangeOfRanks = nullptr;
     _OnGetNearRanking = nullptr;
     // A sign-in keeps its callback, and so its time limit too.
-    for (const Request request : {Request::SignOut, Request::Score, Request::TopList, Request::NearList, Request::Profiles}) {
+    for (const Request request :
+         {Request::SignOut, Request::Score, Request::TopList, Request::NearList, Request::Profiles}) {
         ErrorCountReset(request);
     }
 }

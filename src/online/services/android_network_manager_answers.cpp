@@ -23,7 +23,10 @@ std::optional<RankingRows> Pair(const Scores& scores, const engine::UserProfiles
         const auto profile =
             std::ranges::find_if(profiles, [&](const auto& each) { return each && each->userId == entry.userId; });
         if (profile == profiles.end()) return std::nullopt;
-        rows.push_back({.userName = (*profile)->userName, .score = entry.value, .rank = entry.rank, .mySelf = entry.userId == playerId});
+        rows.push_back({.userName = (*profile)->userName,
+                        .score = entry.value,
+                        .rank = entry.rank,
+                        .mySelf = entry.userId == playerId});
     }
     return rows;
 }
