@@ -20,6 +20,7 @@ ApplicationEntry::ApplicationEntry(scenes::EntryParts parts)
 
 void ApplicationEntry::InitFrameworkBefore() {
     engine::RunLocal<engine::Handle<ApplicationEntry>>() = this;
+    CommonResources::Instance().Init(_Parts.commonTemplates, _Parts.dialogCanvas.GetNode());
     _Parts.dialogCanvas.SetCamera(CanvasCamera());
     _Parts.waitingIconCanvas.SetCamera(CanvasCamera());
 }
@@ -40,7 +41,8 @@ ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
 
     using Text = TLocalizeText;
     param._Fade = _Parts.fade;
-    param._WaitingIconTemplate = scenes::WaitingIconTemplate;
+    param._WaitingIconTemplate =
+        CommonResources::Instance().GetTemplate<CommonResources::TemplateID::WaitingIcon>(DisplayDirection::LandScape);
     param._WaitingIconParent = _Parts.waitingIconCanvas.GetNode();
     param._WaitingIconFadeOverlayParent = _Parts.waitingIconFadeOverlayCanvas.GetNode();
     param._WaitingIconInvitationMessageLabels = {Text::XboxInvitationWait1};

@@ -9,6 +9,8 @@
 #include "framework/save/save_data_information_utility.h"
 #include "framework/screen_wrapper.h"
 #include "framework/user_manager.h"
+#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/system_dialog_manager.h"
 #include "input/input_wrapper.h"
 #include "localisation/localize_manager_base.h"
 
@@ -25,6 +27,7 @@ void FrameworkRoot::Init(InitParam param) {
     ScreenWrapper::Instantate();
     InputWrapper::Instance().Initialize();
     InputWrapper::Instance().SetActiveVirtualPad(false);
+    SystemDialogManager::Initialize();
     InitializeWaitingIcons();
 }
 
@@ -94,7 +97,10 @@ void FrameworkRoot::HandOverScene() {
 void FrameworkRoot::StepServices() {
     ScreenWrapper::Instance().Calc();
     UserManager::Instance().Calc();
+    const bool locked = !DialogManager::SystemDialogInstance().GetDialogEnd();
+    InputWrapper::Instance().SetGetInputLock(locked ? InputWrapper::InputGetAuthoritySystemDialog : 0);
     InputWrapper::Instance().Calculate();
+    SystemDialogManager::Process();
     GuiWaitingManager::Instance().Calc();
     GuiWaitingManager::FadeOverlayInstance().Calc();
     _FlowManager.Calc();
@@ -109,6 +115,7 @@ void FrameworkRoot::Term() {
     _FlowManager.Term();
     GuiWaitingManager::FadeOverlayInstance().Term();
     GuiWaitingManager::Instance().Term();
+    SystemDialogManager::Terminate();
     SoundManager::Instance().Term();
     InputWrapper::Instance().Terminate();
     ScreenWrapper::Instance().Terminate();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scenes.h"
+#include "gui/dialog/dialog_manager.h"
 
 namespace QX_Framework {
 namespace {
@@ -28,6 +29,8 @@ void FlowManager::StartScene(engine::Node& sceneEntry) {
 
 void FlowManager::Calc() {
     StepState();
+    DialogManager::Instance().Calc();
+    DialogManager::SystemDialogInstance().Calc();
     if (mpObj) mpObj->Calc();
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/entry.h"
 
 #include "scenes/canvas_order.h"
+#include "scenes/dialog/dialog.h"
 #include "scenes/pad/tap_effect.h"
 #include "scenes/widgets/country_flags.h"
 
@@ -35,6 +36,7 @@ EntryParts BuildEntry(engine::Node& entry) {
         .waitingIconCanvas = canvas("WaitingIconCanvas", canvas_order::WaitingIcon),
         .waitingIconFadeOverlayCanvas = canvas("WaitingIconFadeOverlayCanvas", canvas_order::WaitingIconOverFade),
         .fade = FadeTemplate(entry),
+        .commonTemplates = {{DialogTemplate, DialogVerticalTemplate}, {WaitingIconTemplate, WaitingIconTemplate}},
         .soundResources = LoadSounds(),
         .sceneManagerWrapperTemplate = SceneManagerWrapperTemplate,
         .countryFlagsTemplate = CountryFlags,

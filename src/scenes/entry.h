@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "flow/scene_manager_wrapper.h"
+#include "gui/common_resources.h"
 #include "gui/widgets/country_manager.h"
 #include "input/touch/tap_effect_manager.h"
 #include "savedata/sound_resources.h"
@@ -16,6 +17,7 @@ struct EntryParts {
     engine::Canvas& waitingIconCanvas;
     engine::Canvas& waitingIconFadeOverlayCanvas;
     Fade& fade;
+    CommonResources::Templates commonTemplates;
     SoundResources soundResources;
     engine::Template<SceneManagerWrapper> sceneManagerWrapperTemplate;
     engine::Template<CountryManager> countryFlagsTemplate;
