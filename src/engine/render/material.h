@@ -16,6 +16,7 @@ namespace engine {
 ///     varying vec2 vUv;            // in the texture, y downward
 ///     uniform sampler2D uTexture;
 ///     uniform vec2 uTextureSize;   // texels
+///     uniform vec2 uShownSize;     // the fraction of the texture that is shown
 ///     uniform vec2 uTexelPixels;   // how many pixels one texel covers
 ///     uniform float uTime;         // seconds; starts again every hour
 ///

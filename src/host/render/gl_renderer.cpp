@@ -18,6 +18,7 @@ constexpr std::string_view TintedSource = "void main() { gl_FragColor = texture2
 
 constexpr std::string_view MaterialHead = R"(
 uniform vec2 uTextureSize;
+uniform vec2 uShownSize;
 uniform vec2 uTexelPixels;
 uniform float uTime;
 #define main Shade
@@ -36,8 +37,9 @@ std::string_view SourceFor(const Patch& patch) {
 }
 
 bool DrawAlike(const Patch& a, const Patch& b) {
-    return !a.corners && !b.corners && a.texture == b.texture && a.filter == b.filter && a.opaque == b.opaque &&
-           a.material == b.material && a.texelPixels == b.texelPixels && SourceFor(a).data() == SourceFor(b).data();
+    const auto isSpecial = [](const Patch& patch) { return patch.corners || patch.material != nullptr; };
+    return !isSpecial(a) && !isSpecial(b) && a.texture == b.texture && a.filter == b.filter && a.opaque == b.opaque &&
+           SourceFor(a).data() == SourceFor(b).data();
 }
 
 void Switch(GLenum capability, bool on) {
@@ -118,6 +120,7 @@ void GlRenderer::UseMaterial(const Patch& patch, double time) {
     const Shader& shader = Use(_MaterialSource);
     const Vec2 size = patch.texture->GetSize();
     glUniform2f(shader.Locate("uTextureSize"), size.x, size.y);
+    glUniform2f(shader.Locate("uShownSize"), patch.shownSize.x, patch.shownSize.y);
     glUniform2f(shader.Locate("uTexelPixels"), patch.texelPixels.x, patch.texelPixels.y);
     glUniform1f(shader.Locate("uTime"), static_cast<float>(std::fmod(time, SecondsPerHour)));
     for (const auto& [name, value] : material.GetParameters()) glUniform1f(shader.Locate(name.c_str()), value);

@@ -14,10 +14,18 @@ SdlSubsystem StartVideo(GlWindow::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        // Left to itself, SDL would fall back on a driver that shows nothing.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+        // Left to itself, SDL would fall back on a driver that shows nothing. Wayland complains when it is tried
+        // outside a session.
+        const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     }
     return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+/// Offscreen windows come and go within one process, and the driver is slow to load and leaks when it is unloaded.
+void KeepDriverLoaded() {
+    [[maybe_unused]] static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 [[noreturn]] void FailWithoutGl(const std::string& reason) {
@@ -41,6 +49,7 @@ GlWindow::GlWindow(Kind kind, engine::IVec2 size) : _Video(StartVideo(kind)) {
     if (_Window) _Context.reset(SDL_GL_CreateContext(_Window.get()));
     if (!_Context) FailWithoutGl(SDL_GetError());
     if (SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") == SDL_FALSE) FailWithoutGl("no BGRA textures");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") KeepDriverLoaded();
 }
 
 }  // namespace host

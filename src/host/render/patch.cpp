@@ -95,8 +95,10 @@ Patch TexturePatch(const Quad& quad, PictureCache& pictures) {
     const Transform flip{{1, 0}, {0, -1}, {0, 1}};
     Show(patch, picture, flip * Onto(quad.uv) * (quad.transform * Onto(quad.rect)).Inverse());
     patch.filter = quad.texture->GetFilter();
+    if (quad.material == nullptr) return patch;
     patch.material = quad.material;
-    if (quad.material != nullptr) patch.texelPixels = texelPixels;
+    patch.shownSize = glm::abs(quad.uv.Size());
+    patch.texelPixels = texelPixels;
     return patch;
 }
 

@@ -27,7 +27,8 @@ struct Patch {
     engine::Transform toTexture;
 
     const engine::Material* material = nullptr;
-    /// Of a patch with a material: how many pixels one texel covers.
+    // Of a patch with a material, for its shader
+    engine::Vec2 shownSize{0};
     engine::Vec2 texelPixels{0};
 
     bool operator==(const Patch&) const = default;
