@@ -31,7 +31,7 @@ public:
     static void SetDisplayFilter(GameScreen& gameScreen, const DisplayConfigSaveData& display);
     static void SetDisplayFilter(const DisplayConfigSaveData& display, engine::Texture& texture,
                                  engine::Material& material);
-    /// The record with a preset's position and size for its direction. Not for the custom layouts.
+    /// The record with a preset's position and size for its direction. A custom layout leaves it as it is.
     static DisplayConfigSaveData GetDisplayPosSizeInfo(int layoutIndex, const DisplayConfigSaveData& display);
     /// Places the picture by the record's layout for its direction, preset or custom, and turns it that way.
     static void SetDisplayLayout(GameScreen& gameScreen, const DisplayConfigSaveData& display);
