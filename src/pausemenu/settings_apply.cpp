@@ -162,9 +162,9 @@ void SettingsApply::SetDisplayFilter(const DisplayConfigSaveData& display, engin
 DisplayConfigSaveData SettingsApply::GetDisplayPosSizeInfo(int layoutIndex, const DisplayConfigSaveData& display) {
     const DisplayDirection direction = display.GetDirection();
     DisplayConfigSaveData placed = display;
-    if (const auto preset = GUIDisplayCalculation::GetPreset(
-            layoutIndex, GetPlacement(DisplayConfigSaveData::Reset(), direction), display._IsDisplayOffScreen,
-            direction)) {
+    if (const auto preset =
+            GUIDisplayCalculation::GetPreset(layoutIndex, GetPlacement(DisplayConfigSaveData::Reset(), direction),
+                                             display._IsDisplayOffScreen, direction)) {
         placed.SetPositionInfo(direction, preset->_Data._PositionX, preset->_Data._PositionY);
         placed.SetSizeInfo(direction, preset->_Data._Size, preset->_Data._Ratio);
     }

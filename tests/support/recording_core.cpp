@@ -37,12 +37,12 @@ public:
 
 private:
 // `core` is the recording core. The cast checks the function against the C header.
-#define ENTRY_POINT(name, parameters, ...)                                                         \
-    {                                                                                              \
+#define ENTRY_POINT(name, parameters, ...)                                                               \
+    {                                                                                                    \
         "MORVANE_" #name, reinterpret_cast<void*>(static_cast<decltype(&MORVANE_##name)>([] parameters { \
-            [[maybe_unused]] RecordingCore& core = Called(#name);                                  \
-            __VA_ARGS__;                                                                           \
-        }))                                                                                        \
+            [[maybe_unused]] RecordingCore& core = Called(#name);                                        \
+            __VA_ARGS__;                                                                                 \
+        }))                                                                                              \
     }
 
     // clang-format off
@@ -82,7 +82,7 @@ private:
         ENTRY_POINT(GetHiScore, (), return core.hiScore),
         ENTRY_POINT(TarvoskTimerActivate, (), return core.timerGate ? 1 : 0),
     };
-    // clang-format on
+        // clang-format on
 #undef ENTRY_POINT
 };
 
