@@ -3,6 +3,7 @@
 #include "engine/base/run_local.h"
 #include "localisation/text_ids.h"
 #include "savedata/player_information.h"
+#include "scenes/dialog/dialog.h"
 
 namespace QX_Application {
 
@@ -41,6 +42,14 @@ ApplicationEntry::InitParam ApplicationEntry::GetInitParam() {
 
     using Text = TLocalizeText;
     param._Fade = _Parts.fade;
+    param._DialogTemplate = scenes::DialogTemplate;
+    param._VirticalDialogTemplate = scenes::DialogVerticalTemplate;
+    param._DialogParent = _Parts.dialogCanvas.GetNode();
+    param._NetworkErrorMessageLabels = {Text::ErrMsgNonSignIn, Text::ErrMsgFailedScoreUp,
+                                        Text::ErrMsgFailedGetRankingList, Text::ErrMsgNonSignOut};
+    param._NetworkErrorButtonYesLabel = Text::CommonYes;
+    param._NetworkErrorButtonNoLabel = Text::CommonNo;
+    param._NetworkErrorButtonCloseLabel = Text::CommonClose;
     param._WaitingIconTemplate =
         CommonResources::Instance().GetTemplate<CommonResources::TemplateID::WaitingIcon>(DisplayDirection::LandScape);
     param._WaitingIconParent = _Parts.waitingIconCanvas.GetNode();

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "gui/overlay/fade.h"
 #include "gui/overlay/gui_waiting_manager.h"
+#include "online/network_manager.h"
 
 namespace QX_Framework {
 
@@ -27,6 +28,16 @@ struct ApplicationParam {
     std::string_view _NetworkInfomationClassName;
 
     engine::Handle<Fade> _Fade;
+
+    // The error dialogs of the game services, with their text ids.
+    NetworkManager::DialogTemplate _DialogTemplate;
+    NetworkManager::DialogTemplate _VirticalDialogTemplate;
+    engine::Handle<engine::Node> _DialogParent;
+    /// In the order of `NetworkErrorUtility::NetworkError`.
+    std::array<int, 4> _NetworkErrorMessageLabels{};
+    int _NetworkErrorButtonYesLabel = 0;
+    int _NetworkErrorButtonNoLabel = 0;
+    int _NetworkErrorButtonCloseLabel = 0;
 
     engine::Template<GuiWaitingItem> _WaitingIconTemplate;
     engine::Handle<engine::Node> _WaitingIconParent;

@@ -13,6 +13,7 @@
 #include "gui/dialog/system_dialog_manager.h"
 #include "input/input_wrapper.h"
 #include "localisation/localize_manager_base.h"
+#include "online/services/android_network_manager.h"
 
 namespace QX_Framework {
 namespace {
@@ -77,6 +78,7 @@ void FrameworkRoot::PreInitialize() {
 
 void FrameworkRoot::AwaitUser() {
     if (!UserManager::Instance().IsEnableUser(UserManager::UserId::User1)) return;
+    InitializeNetWork(true);
     InitializeSave();
     _FlowManager.Init(*_InitParam._ApplicationAssembly, *_InitParam._SceneManagerWrapper, SoundManager::Instance(),
                       _InitParam._FlowParams, *_InitParam._Fade);
@@ -86,6 +88,7 @@ void FrameworkRoot::AwaitUser() {
 }
 
 void FrameworkRoot::AwaitSignIn() {
+    if (!_NetworkManager->IsInitializeEnd()) return;
     _InitParam._InitEndCallback();
     _Phase = Phase::Update;
 }
@@ -105,6 +108,7 @@ void FrameworkRoot::StepServices() {
     GuiWaitingManager::FadeOverlayInstance().Calc();
     _FlowManager.Calc();
     SoundManager::Instance().Calc();
+    if (_NetworkManager) _NetworkManager->Process();
 }
 
 void FrameworkRoot::GUIUpdate() {
@@ -133,6 +137,22 @@ void FrameworkRoot::SetApplicationFocus(bool focus) {
 
 void FrameworkRoot::InitializePlatforms() {
     PlatformPluginManager::Instance().Initialize();
+}
+
+void FrameworkRoot::InitializeNetWork(bool call) {
+    if (!call) return;
+    const InitParam& param = _InitParam;
+    _NetworkManager = std::make_unique<AndroidNetworkManager>();
+    const auto information =
+        param._ApplicationAssembly->CreateRequired<NetworkInfomationBase>(param._NetworkInfomationClassName);
+    _NetworkManager->SetDialogParent(param._DialogParent);
+    _NetworkManager->SetDialogTemplate(param._DialogTemplate, param._VirticalDialogTemplate);
+    for (int kind = 0; const int label : param._NetworkErrorMessageLabels) {
+        _NetworkManager->SetNetworkErrorMessageLabel(static_cast<NetworkErrorUtility::NetworkError>(kind++), label);
+    }
+    _NetworkManager->SetNetworkErrorButtonLabel(param._NetworkErrorButtonYesLabel, param._NetworkErrorButtonNoLabel,
+                                                param._NetworkErrorButtonCloseLabel);
+    _NetworkManager->Initialize(*information);
 }
 
 void FrameworkRoot::InitializeSave() {

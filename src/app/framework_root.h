@@ -50,10 +50,12 @@ private:
 
     void InitializeWaitingIcons() const;
     void InitializePlatforms();
+    void InitializeNetWork(bool call);
     void InitializeSave();
 
     InitParam _InitParam;
     Phase _Phase = Phase::PreInitialize;
+    std::unique_ptr<NetworkManager> _NetworkManager;
     std::unique_ptr<SaveDataManager> _SaveDataManager;
     std::unique_ptr<PlayerInfomationBase> _PlayerInfomation;
     FlowManager _FlowManager;

@@ -7,6 +7,7 @@
 #include "framework/save/save_data_information_utility.h"
 #include "framework/web_addresses.h"
 #include "localisation/localize_manager.h"
+#include "online/network_information.h"
 #include "savedata/player_information.h"
 #include "scenes/packaged.h"
 
@@ -37,6 +38,11 @@ void RegisterClasses(ClassRegistry& classes) {
     classes.Register<PlayerInfomationBase, PlayerInfomation>(ApplicationEntry::PlayerInfoClassName);
     classes.Register<SaveDataInfomation, SavedataInfomation>(ApplicationEntry::SaveDataClassName);
     classes.Register<LocalizeManagerBase, LocalizeManager>(ApplicationEntry::LocalizeManagerClassName);
+    classes.Register<NetworkInfomationBase>(ApplicationEntry::NetworkInfomationClassName, [] {
+        using namespace configuration;
+        return std::make_unique<NetworkInfomation>(
+            LeaderboardIDs{LeaderboardOriginal, LeaderboardHiScore, LeaderboardTarvosk});
+    });
 }
 
 EntryObject& EntryTemplate(engine::Node& parent) {
