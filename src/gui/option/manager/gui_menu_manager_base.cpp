@@ -1,7 +1,5 @@
 #include "gui/option/manager/gui_menu_manager_base.h"
 
-#include "engine/controls/scroll_view.h"
-#include "gui/button/animation_button.h"
 
 namespace QX_Framework {
 
@@ -14,8 +12,6 @@ void GUIMenuManagerBase::Init(engine::Node& rootObject, float itemOffset, Callba
     _ItemOffset = itemOffset;
     _Callbacks = std::move(callbacks);
     _ScrollManager = rootObject.GetInParents<ScrollManager>();
-    // One frame serves page after page, and the last one may have left it scrolled.
-    if (auto* view = rootObject.GetInParents<engine::ScrollView>()) view->SetOffset(0);
 
     _AnimationController.SetOnPointerClickDelegate(
         [this](AnimationButton& button) { OnButtonClick(button.GetIndex()); });

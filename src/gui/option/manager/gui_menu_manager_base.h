@@ -30,7 +30,7 @@ public:
 
     virtual ~GUIMenuManagerBase();
 
-    /// The list starts at its top. `itemOffset` is the gap between rows.
+    /// `itemOffset` is the gap between rows.
     void Init(engine::Node& rootObject, float itemOffset, Callbacks callbacks);
     /// Destroys the rows and makes room for that many new ones, which are then added in order.
     void ResetItems(int itemLength);

@@ -2,11 +2,10 @@
 
 #include "engine/base/run_local.h"
 #include "input/input_wrapper.h"
+#include "input/model/touch_screen.h"
 
 namespace QX_Framework {
 namespace {
-
-constexpr int TouchSlots = 5;
 
 struct EditEvents {
     std::function<void()> begin;
@@ -39,7 +38,7 @@ void MenuItemSlider::Calc() {
 }
 
 void MenuItemSlider::BeginEdit() {
-    for (int slot = 0; slot < TouchSlots; ++slot) {
+    for (int slot = 0; slot < InputWrapper::TouchScreen::TouchMax; ++slot) {
         if (!InputWrapper::Instance().GetTouchStart(slot)) continue;
         _TouchIndex = slot;
         _State = State::EditEndWait;
