@@ -1,6 +1,5 @@
 #include "gui/option/manager/gui_menu_manager_base.h"
 
-
 namespace QX_Framework {
 
 GUIMenuManagerBase::~GUIMenuManagerBase() {

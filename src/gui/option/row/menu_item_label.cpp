@@ -28,6 +28,7 @@ void MenuItemLabel::SetTextColor(engine::Color color) {
 void MenuItemLabel::SetActiveArrows(bool active) {
     GetButtonArrowLeft().GetNode().SetActive(active);
     GetButtonArrowRight().GetNode().SetActive(active);
+    if (_Parts.arrange) _Parts.arrange(active);
 }
 
 void MenuItemLabel::ShowArrows(bool left, bool right) {

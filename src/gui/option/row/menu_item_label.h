@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
         Arrow right;
         engine::Color colorNormal;
         engine::Color colorSelect;
+        /// Lets the template give the text the room of arrows that are not there.
+        std::function<void(bool hasArrows)> arrange = nullptr;
     };
 
     explicit MenuItemLabel(Parts parts) : _Parts(std::move(parts)) {}
