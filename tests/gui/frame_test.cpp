@@ -69,6 +69,29 @@ TEST_F(Frame, HiddenButtonsLeaveThePadWorkingAndComeBack) {
     EXPECT_EQ(presses, "return close ");
 }
 
+TEST_F(Frame, TheSeTypeSaysWhichPressesSound) {
+    bool heard = false;
+    app.Host().onSound = [&](std::span<const float> samples) {
+        heard = heard || std::ranges::any_of(samples, [](float sample) { return sample != 0; });
+    };
+    const auto sounds = [&](const std::function<void()>& press) {
+        app.Wait(2);
+        heard = false;
+        press();
+        player.Settle();
+        return heard;
+    };
+    using enum GUIMenuFrame::SeType;
+    for (const auto type : {None, Pad, Touch, PadAndTouch}) {
+        frame->SetSeType(type);
+        EXPECT_EQ(sounds([&] { frame->SetInput(GUIMenuFrame::InputEvent::Close); }),
+                  type == Pad || type == PadAndTouch);
+        player.FingerDown(0, player.LocateNode("ButtonReturn"));
+        EXPECT_EQ(sounds([&] { player.FingerUp(0); }), type == Touch || type == PadAndTouch);
+    }
+    app.Host().onSound = nullptr;
+}
+
 TEST_F(Frame, ALargeTitleLeavesBeforeTheNextAndANewLookComesAtOnce) {
     player.Settle();
     frame->SetTitleLabelInAnimation(FrameMode::Ranking, "Ranking");
