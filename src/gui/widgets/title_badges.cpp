@@ -20,7 +20,7 @@ void RankingButton::Update() {
     _Parts.frameObject.SetActive(IsDispTropy());
     _Parts.trophyObject.GetNode().SetActive(IsDispTropy());
     _Parts.exclamationObject.SetActive(type == DispInfo::TypeTrophyExclamation);
-    if (IsDispTropy()) _Parts.trophyObject.SetSprite(_Parts.torophySprites.at(_DispInfo._TrophyColor));
+    if (IsDispTropy()) _Parts.trophyObject.SetColor(_Parts.trophyColors.at(_DispInfo._TrophyColor));
 }
 
 void SaveButton::SetDisInfo(const DispInfo& info) {

@@ -45,8 +45,8 @@ public:
         engine::Node& frameObject;
         engine::Image& trophyObject;
         engine::Node& exclamationObject;
-        /// By trophy colour.
-        std::array<engine::Sprite, 4> torophySprites;
+        /// The tints of the trophy, by `DispInfo::_TrophyColor`.
+        std::array<engine::Color, 4> trophyColors;
     };
 
     explicit RankingButton(Parts parts) : _Parts(std::move(parts)) {}

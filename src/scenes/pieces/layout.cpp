@@ -1,6 +1,7 @@
 #include "scenes/pieces/layout.h"
 
 #include "engine/ui/vertical_layout.h"
+#include "framework/screen_wrapper.h"
 #include "scenes/pieces/shapes.h"
 
 namespace QX_Application::scenes {
@@ -22,6 +23,11 @@ private:
 };
 
 }  // namespace
+
+Shape CurrentShape() {
+    return IsLandscape(QX_Framework::ScreenWrapper::Instance().GetDisplayDirection()) ? Shape::Landscape
+                                                                                      : Shape::Portrait;
+}
 
 engine::Node& AddBody(engine::Node& parent) {
     return parent.AddChild("Body").Stretch({.bottom = theme::FooterHeight, .top = theme::HeaderHeight});

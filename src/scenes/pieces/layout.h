@@ -12,6 +12,9 @@ namespace QX_Application::scenes {
 /// The two shapes in which a template comes.
 enum class Shape { Landscape, Portrait };
 
+/// That of the current display direction.
+Shape CurrentShape();
+
 /// A new child that fills what the window frame's header and footer leave free.
 engine::Node& AddBody(engine::Node& parent);
 

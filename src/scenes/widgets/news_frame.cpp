@@ -1,0 +1,29 @@
+#include "scenes/widgets/news_frame.h"
+
+#include "scenes/pieces/buttons.h"
+#include "scenes/pieces/shapes.h"
+
+namespace QX_Application::scenes {
+
+WebViewFrame& NewsFrame(engine::Node& parent) {
+    using engine::Node;
+    using engine::Vec2;
+    constexpr float inset = theme::Gap;
+    constexpr float head = theme::TouchTarget + 2 * inset;
+
+    Node& frame = parent.AddChild("NewsFrame");
+    AddBlocker(frame);
+    Node& window = frame.AddChild("News").Stretch(engine::Edges::All(2 * theme::Gap));
+    AddWindow(window);
+    Node& bar = window.AddChild("Bar").StretchAcross(1, 0, head, 2 * inset, inset);
+    AddIcon(bar.AddChild("Icon").Place(engine::anchor::Left, {0, 0}, Vec2(theme::CaptionSize)), "news");
+    Node& close = bar.AddChild("ButtonClose").Place(engine::anchor::Right, {0, 0}, Vec2(theme::TouchTarget));
+    Node& page = window.AddChild("PageArea").Stretch({inset, inset, inset, head});
+    AddFill(page, theme::Backdrop);
+
+    auto& animator = frame.Add<engine::Animator>();
+    animator.AddState("Open", theme::TransitionTime).Opacity(frame, 1, 0).Scale(window, 1, 0.94F);
+    return frame.Add<WebViewFrame>(WebViewFrame::Parts{animator, page, DiscButton(close, "close").Make()});
+}
+
+}  // namespace QX_Application::scenes

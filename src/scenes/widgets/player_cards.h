@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/namespaces.h"
+#include "gui/widgets/online_player_information.h"
+
+namespace QX_Application::scenes {
+
+/// A card at each side of the screen, below the on-screen pad's pause button.
+OnlinePlayerInfoRoot& OnlinePlayerCards(engine::Node& parent);
+/// In the middle of its parent.
+UserNameFrame& UserNamePlate(engine::Node& parent);
+
+}  // namespace QX_Application::scenes

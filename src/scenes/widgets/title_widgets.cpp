@@ -1,0 +1,95 @@
+#include "scenes/widgets/title_widgets.h"
+
+#include "scenes/pieces/buttons.h"
+#include "scenes/pieces/shapes.h"
+
+namespace QX_Application::scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+namespace anchor = engine::anchor;
+
+constexpr Vec2 BadgeIconSize{52};
+constexpr Vec2 AlertSize{28};
+constexpr auto CornerFrame = theme::Selection.WithAlpha(0.35F);
+
+/// Makes `holder` a button, and gives the child that is its whole look.
+Node& AddBadge(Node& holder) {
+    Node& badge = holder.AddChild("Badge");
+    ButtonLook(holder).Face(AddPlate(badge), state_colors::Row).KeepSelectionOnExit().Make();
+    return badge;
+}
+
+engine::Image& AddBadgeIcon(Node& badge, const char* icon, engine::Color color) {
+    return AddIcon(badge.AddChild("Icon").Place(anchor::Center, {0, 0}, BadgeIconSize), icon, color);
+}
+
+engine::Image& AddAlertDot(Node& plate) {
+    return AddIcon(plate.AddChild("Alert").Place(anchor::TopRight, AlertSize / 4.0F, AlertSize), "dot", theme::Alert);
+}
+
+/// The plate of the buttons in the title's corner; gives its frame.
+engine::Image& AddCornerPlate(Node& node) {
+    ButtonLook(node).Face(AddPlate(node), state_colors::Row).MakePlain();
+    return AddPlateOutline(node, CornerFrame);
+}
+
+}  // namespace
+
+TitleButton& TitleModeButton(Node& parent) {
+    Node& node = parent.AddChild("ModeButton").Place(anchor::Center, {0, 0}, TitleModeButtonSize);
+    PlateButton(node, {}, label::Row.Sized(theme::NoteSize).Bold()).KeepSelectionOnExit().Make();
+    const auto place = [&](const char* name, float count) -> auto& {
+        // Leaning plates overlap by their slopes.
+        const float width = TitleBadgePitch + TitleModeButtonSize.y * theme::Lean - 2 * theme::LineWidth;
+        return node.AddChild(name).StretchDown(1, count * TitleBadgePitch, width);
+    };
+    Node& ranking = place("RankingPlace", 1);
+    return node.Add<TitleButton>(ranking, place("SavePlace", 2));
+}
+
+RankingButton& TitleRankingBadge(Node& parent) {
+    Node& holder = parent.AddChild("RankingBadge");
+    Node& badge = AddBadge(holder);
+    // What remains while the player has no rank.
+    AddBadgeIcon(badge, "trophy", theme::Line);
+    return holder.Add<RankingButton>(RankingButton::Parts{
+        .badge = badge,
+        .frameObject = AddPlateOutline(badge.AddChild("Frame").SetActive(false)).GetNode(),
+        .trophyObject = AddBadgeIcon(badge, "trophy", engine::Color::Clear()),
+        .exclamationObject = AddAlertDot(badge).GetNode().SetActive(false),
+        .trophyColors = {theme::Gold, theme::Silver, theme::Copper, theme::Iron},
+    });
+}
+
+SaveButton& TitleSaveBadge(Node& parent) {
+    Node& holder = parent.AddChild("SaveBadge");
+    Node& badge = AddBadge(holder).SetActive(false);
+    AddBadgeIcon(badge, "save", theme::Text);
+    return holder.Add<SaveButton>(badge);
+}
+
+LoginButton& TitleLoginButton(Node& parent) {
+    Node& node = parent.AddChild("LoginButton");
+    engine::Image& frame = AddCornerPlate(node);
+    Node& caption = node.AddChild("Label").Stretch({.left = theme::Gap, .right = theme::Gap});
+    return node.Add<LoginButton>(LoginButton::Parts{
+        .labelText = AddLabel(caption, label::Note.Colored(theme::Text).Centered()),
+        .image = frame,
+        .eventTrigger = node.Add<GUIEventTrigger>(),
+        .normalFrameSprite = frame.GetSprite(),
+        .selectedFrameSprite = engine::LoadSprite("ui/plate"),
+    });
+}
+
+WebViewButton& TitleNewsButton(Node& parent) {
+    Node& node = parent.AddChild("NewsButton");
+    AddCornerPlate(node);
+    AddBadgeIcon(node, "news", theme::Text);
+    engine::Image& update = AddAlertDot(node);
+    update.SetEnabled(false);
+    return node.Add<WebViewButton>(update, node.Add<GUIEventTrigger>());
+}
+
+}  // namespace QX_Application::scenes
