@@ -31,7 +31,8 @@ class GUIPadLayoutMenu;
 /// The OPTION menu of a running game, with all its settings pages, the save slots and the online rankings.
 ///
 /// The owner calls `Init`, then `Calc` in every frame until `IsEnd`, reads the outcome and calls `Term`. A page edits a
-/// copy of its record, previews it on the game and commits it when it is left. The steps are in steps/, by topic.
+/// copy of its record, previews it on the game and commits it when it is left. The steps are in steps/, by topic;
+/// each `Read…Page` reads its page back and tells whether the row that restores the defaults was confirmed.
 class PauseMenu : public SettingsApply {
 public:
     using Phase = PauseMenuPhase;
@@ -98,29 +99,38 @@ private:
     /// The phases on one way out of the screen page.
     struct ScreenExit;
 
-    // pause_menu.cpp: what all steps share
+    // What all steps share
 
     void Step();
+    bool ClosePage();
     bool StepClose();
-    void CloseAll();
-    void CloseLogOptionMenu(bool frameClose);
-    void CloseLogSettingMenu();
-    void CloseFrame();
+    void Close();
+    void CloseLogOptionMenu();
     void OpenFrame(int captionIndex);
     void SetCaption(int captionIndex);
-    void ShowList(std::unique_ptr<GUIOptionMenu> list, Phase next);
     GUISingleMenu& Page() const;
     const PauseMenuTemplates& Templates() const { return _Vertical ? _Look.portrait : _Look.landscape; }
-    engine::Node& ListRoot() const;
+    /// Releases the list on show, because only one can be live, and gives the place for the next.
+    engine::Node& ClearList();
     bool IsBack() const { return _Selection.id == PauseMenuID::Back; }
 
     /// Opens a yes-or-no dialog. Cancel answers no.
-    void Ask(int message, Phase next, int cursor = DIALOG_NO);
-    void OpenDialog(int message, bool withNo, int cursor);
+    void Ask(int message, Phase next);
+    /// Opens a dialog that has only the yes button.
+    void Tell(int message, Phase next);
+    void OpenDialog(int message, bool withNo);
     /// Once the dialog has ended goes to `next`, calls `onYes` if that was the answer, and gives true.
     bool AwaitAnswer(Phase next, const std::function<void()>& onYes = {});
     void FadeOutTo(Phase next);
     void EndWith(Request request);
+    static DisplayDirection CurrentDirection() { return ScreenWrapper::Instance().GetDisplayDirection(); }
+
+    /// Takes a list or an editor off the screen, if it is there.
+    template <class Part>
+    static void Release(std::unique_ptr<Part>& part) {
+        if (part) part->Term();
+        part.reset();
+    }
 
     /// Stores an edited record, unless it is as it was.
     template <class Record>
@@ -146,9 +156,11 @@ private:
 
     // The top menu, the settings list and the way out
 
-    void OpenLogOptionMenu(bool frameInstate, bool titleChange, Phase next);
-    void OpenLogSettingMenu(bool frameInstate, Phase next = Phase::SelectSettingOpenWait);
-    void OpenList(std::initializer_list<int> items, Phase next);
+    void OpenLogOptionMenu(bool titleChange, Phase next);
+    void OpenLogSettingMenu();
+    void OpenSettingRows();
+    void OpenList(std::initializer_list<int> items);
+    void LeaveList(Phase next);
     void UpdatePause();
     void UpdateSelectSetting();
     void StartRestoreAll();
@@ -176,27 +188,30 @@ private:
     GUIButtonConfiguration& ButtonPage() const;
     void OpenButtonPage();
     void UpdateButtonConfiguration();
-    bool CloseButtonPage();
+    bool ReadButtonPage(bool close);
     void PreviewButtons(const ButtonConfigSaveData& buttons);
     void ShowPadBehindButtons();
-    bool AcceptButtons(bool changeSaveData);
+    bool AcceptButtons();
     void AwaitKeyNotice();
     void AwaitButtonRestore();
     void ReturnFromButtonPage();
 
     // Screen settings and filters
 
-    void OpenScreenPage(const DisplayConfigSaveData& record, int cursorItemID);
+    void OpenScreenSettings(int cursorItemID);
+    void OpenScreenPage(int cursorItemID);
     void EnterScreenPage();
     bool ReadScreenPage(bool close);
     void UpdateDisplayConfiguration();
     bool CloseScreenPage();
     bool MayLeaveScreenPage(const ScreenExit& exit);
+    void LeaveScreenPage(const ScreenExit& exit);
     void AwaitRotationAnswer();
     void AwaitScreenRestore();
     void AwaitRotationFade();
-    void PreviewScreen();
-    void ReturnFromScreenPage(bool frameInstate, Phase next);
+    void AwaitRotatedSettings();
+    void PreviewScreen(const DisplayConfigSaveData& display);
+    void ReturnFromScreenPage();
     void OpenFilterPage();
     bool ReadFilterPage(bool close);
     void PreviewFilter(const DisplayConfigSaveData& display);
@@ -206,8 +221,7 @@ private:
     // Screen layout, position and size
 
     void OpenLayoutMenu();
-    void CloseLayoutMenu();
-    void ReadLayoutMenu();
+    void ReadLayoutMenu(bool close);
     void UpdateLayout();
     void OpenPositionSize();
     void ReadPositionSize(bool close);
@@ -226,7 +240,6 @@ private:
     void AwaitUserRestore();
     void RequestProfile();
     void OpenProfileSettingMenu();
-    void CloseProfileSettingMenu();
     void CommitProfile();
     void UpdateProfile();
 
@@ -250,7 +263,6 @@ private:
     const StateSave& GetSlot(int slot) const;
     bool HoldsData(int slot) const;
     void OpenSaveLoadMenu(int titleLabel, Phase next);
-    void CloseSaveLodeMenu();
     void AwaitSlotScreen(Phase next);
     bool UpdateSlotScreen(Phase closing, Phase deleting);
     void UpdateLoadMenu();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "framework/app_variation.h"
 #include "gui/screen/gui_display_calculation.h"
 #include "input/input_wrapper.h"
 
@@ -73,10 +74,10 @@ void UpdateAutoRapidStateInternal(AutoRapidManager& manager, PadID pad, const Bu
     }
 }
 
-DisplayData GetPlacement(const DisplayConfigSaveData& display, DisplayDirection direction) {
-    const auto& position = display.GetPositionInfo(direction);
-    const auto& size = display.GetSizeInfo(direction);
-    return {position._X, position._Y, size._Size, size._Ratio};
+int GetScoreModeLayout(DisplayDirection direction) {
+    if (!IsLandscape(direction)) return DisplayLayout::ID_MiddlePortrait;
+    const bool korv = AppVariation::Instance().Copyright() == AppVariation::CopyrightType::KORV;
+    return korv ? DisplayLayout::ID_ScoreLandscape : DisplayLayout::ID_LeftLandscape;
 }
 
 void SetFilter(engine::Material& material, Filter filter, bool on, float value = 0) {
@@ -175,6 +176,24 @@ void SettingsApply::SetDisplayLayout(GameScreen& gameScreen, const DisplayConfig
     const int layout = display.GetLayout(display.GetDirection());
     SetDisplayPosSize(gameScreen, GetDisplayPosSizeInfo(layout, display));
     SetDisplayDirection(gameScreen, display.GetDirection(), layout);
+}
+
+DisplayData SettingsApply::GetPlacement(const DisplayConfigSaveData& display, DisplayDirection direction) {
+    const auto& position = display.GetPositionInfo(direction);
+    const auto& size = display.GetSizeInfo(direction);
+    return {position._X, position._Y, size._Size, size._Ratio};
+}
+
+void SettingsApply::SetDisplayConfig(GameScreen& gameScreen, const DisplayConfigSaveData& display, int gameMode) {
+    const bool scoreMode = EmuraterDefine::IsScoreMode(gameMode);
+    const DisplayConfigSaveData shown = scoreMode ? DisplayConfigSaveData::Reset() : display;
+    SetWallPaper(gameScreen, shown);
+    SetDisplayFilter(gameScreen, shown);
+    if (!scoreMode) return SetDisplayLayout(gameScreen, shown);
+
+    const DisplayDirection direction = ScreenWrapper::Instance().GetDisplayDirection();
+    SetDisplayDirection(gameScreen, direction, display.GetLayout(display.GetDirection()));
+    SetDisplayPosSize(gameScreen, GetDisplayPosSizeInfo(GetScoreModeLayout(direction), shown));
 }
 
 std::uint32_t SettingsApply::GetRankingBoardNo(int gameMode) {

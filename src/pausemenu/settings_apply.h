@@ -4,6 +4,7 @@
 
 #include "emulator/auto_rapid_manager.h"
 #include "emulator/game_screen.h"
+#include "gui/screen/display_data.h"
 #include "savedata/stored_settings.h"
 
 namespace QX_Application {
@@ -35,6 +36,10 @@ public:
     static DisplayConfigSaveData GetDisplayPosSizeInfo(int layoutIndex, const DisplayConfigSaveData& display);
     /// Places the picture by the record's layout for its direction, preset or custom, and turns it that way.
     static void SetDisplayLayout(GameScreen& gameScreen, const DisplayConfigSaveData& display);
+    /// The record's own position and size for a direction.
+    static DisplayData GetPlacement(const DisplayConfigSaveData& display, DisplayDirection direction);
+    /// Wallpaper, filters, placement and direction together. The score modes show the defaults, in a fixed place.
+    static void SetDisplayConfig(GameScreen& gameScreen, const DisplayConfigSaveData& display, int gameMode);
 
     static std::uint32_t GetRankingBoardNo(int gameMode);
     /// A text id; -1 for a mode without a leaderboard.

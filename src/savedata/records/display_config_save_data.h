@@ -21,6 +21,9 @@ struct DisplayLayout {
     static constexpr std::int16_t ID_DotByDotPortrait = 13;
     static constexpr std::int16_t ID_FullPortrait = 14;
     static constexpr std::int16_t ID_CustomPortrait = 15;
+
+    /// Whether the player places the picture by hand.
+    static constexpr bool IsCustom(int layout) { return layout == ID_CustomLandscape || layout == ID_CustomPortrait; }
 };
 
 /// How the game picture is shown. Its placement is kept for each display direction.

@@ -1,0 +1,169 @@
+#include "pausemenu/pause_menu.h"
+
+#include "gui/common_resources.h"
+#include "gui/dialog/dialog_manager.h"
+#include "gui/frame/gui_menu_frame.h"
+#include "gui/option/gui_single_menu.h"
+#include "gui/overlay/fade.h"
+#include "gui/screen/gui_display_menu.h"
+#include "gui/screen/gui_layout_menu.h"
+#include "gui/slots/gui_profile_setting_menu.h"
+#include "gui/slots/gui_save_menu.h"
+#include "pausemenu/layout/gui_pad_layout_menu.h"
+#include "ranking/ranking_full_screen_root.h"
+
+namespace QX_Application {
+namespace {
+
+using ID = PauseMenuID;
+
+/// The pages that preview the picture or the pad have a frame that leaves it visible.
+FrameMode GetFrameMode(int captionIndex) {
+    switch (captionIndex) {
+    case ID::TitleDisplaySetting:
+    case ID::TitleFilterSetting:
+    case ID::TitleLayoutSetting:
+    case ID::TitleCustomSetting:
+    case ID::TitleVirtualPadLayoutSetting:
+        return FrameMode::LayoutAndManual;
+    case ID::TitleVirtualPadSetting:
+        return FrameMode::VirtualPadSetting;
+    default:
+        return FrameMode::Option;
+    }
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu() = default;
+PauseMenu::~PauseMenu() = default;
+
+void PauseMenu::Init(bool vertical, PauseMenuLook look, const Game& game) {
+    _Vertical = vertical;
+    _Look = std::move(look);
+    _Parent = game.parent;
+    _DialogParent = game.dialogParent;
+    _GameScreen = game.gameScreen;
+    _SoundManager = &game.soundManager;
+    _SaveData = &game.playerInfomation.SaveData();
+    _Status = &game.playerInfomation.Status();
+    _AutoRapidManager = &game.autoRapidManager;
+    _GameMode = game.gameMode;
+    _NowGameConfigSave = GetGameConfigSaveData();
+    // As the pages would show it, or merely opening them would count as a change.
+    _NowGameConfigSave.Repair();
+
+    _Parent->SetActive(true);
+    OpenFrame(ID::TitleTop);
+    OpenLogOptionMenu(false, Phase::PauseOpenWait);
+}
+
+void PauseMenu::SetCloseLock(bool closeLock) {
+    _CloseLock = closeLock;
+    _MenuFrame->SetActiveButtons(!closeLock, !closeLock);
+}
+
+void PauseMenu::Term() {
+    if (NetworkManager* network = NetworkManager::singleton()) network->RemoveCallbacks();
+    CloseLogOptionMenu();
+}
+
+void PauseMenu::Calc() {
+    _Request = Request::Non;
+    _DeleteRequest = false;
+    RouteInput();
+    _Selection = CalcParts();
+    if (_MenuFrame) UpdateGuide(_Selection);
+    if (_Selection.id != ID::Close || !StepClose()) Step();
+}
+
+/// False when the press of the close button is ignored.
+bool PauseMenu::StepClose() {
+    using enum PauseMenuPhase;
+    // Closing behind a fade would leave the screen black, and lose the reset or the rotation that it was for.
+    const bool fading =
+        _Phase >= ResetFadeWait || (_Phase >= DisplayConfigurationRotateChangeFadeOutWait &&
+                                    _Phase <= DisplayConfigurationRotateChangeFadeOutWaitInitializedDiff);
+    const bool fetching = _Phase == RankingTopWait || _Phase == RankingMyWait;
+    if (fading || fetching || _CloseLock || !DialogManager::Instance().GetDialogEnd()) return false;
+    if (ClosePage()) Close();
+    return true;
+}
+
+void PauseMenu::Close() {
+    CloseLogOptionMenu();
+    _Phase = Phase::PauseCloseWait;
+}
+
+void PauseMenu::CloseLogOptionMenu() {
+    Release(_SaveMenu);
+    Release(_MenuItems);
+    Release(_DisplayPosSizeMenu);
+    Release(_VirtualPadLayoutMenu);
+    Release(_LayoutMenu);
+    Release(_ProfileMenu);
+    Release(_MenuFrame);
+    if (_Ranking) _Ranking->GetNode().Destroy();
+    _Ranking = nullptr;
+}
+
+void PauseMenu::OpenFrame(int captionIndex) {
+    _MenuFrame = std::make_unique<GUIMenuFrame>();
+    _MenuFrame->Init(FrameMode::Option, ID::GetTitle(captionIndex), Templates()._MenuFrame, *_Parent);
+    _MenuFrame->SetActiveButtons(!_CloseLock, !_CloseLock);
+    _MenuFrame->Open();
+    _GuideSelection = {};
+}
+
+void PauseMenu::SetCaption(int captionIndex) {
+    _MenuFrame->SetTitleLabelInAnimation(GetFrameMode(captionIndex), ID::GetTitle(captionIndex));
+}
+
+GUISingleMenu& PauseMenu::Page() const {
+    return dynamic_cast<GUISingleMenu&>(*_MenuItems);
+}
+
+engine::Node& PauseMenu::ClearList() {
+    Release(_MenuItems);
+    return _MenuFrame->GetRootScrollItems();
+}
+
+void PauseMenu::Ask(int message, Phase next) {
+    OpenDialog(message, true);
+    _Phase = next;
+}
+
+void PauseMenu::Tell(int message, Phase next) {
+    OpenDialog(message, false);
+    _Phase = next;
+}
+
+void PauseMenu::OpenDialog(int message, bool withNo) {
+    const DialogButtonInfo yes{DIALOG_YES, GetText(TLocalizeText::CommonYes)};
+    const DialogButtonInfo no{DIALOG_NO, GetText(TLocalizeText::CommonNo)};
+    DialogManager& dialog = DialogManager::Instance();
+    dialog.Init(GetText(message), yes, withNo ? no : DialogManager::ButtonInfo(),
+                CommonResources::Instance().GetDialogTemplate(), *_DialogParent);
+    dialog.SetCancelID(withNo ? DIALOG_NO : DIALOG_YES);
+    dialog.Open();
+}
+
+bool PauseMenu::AwaitAnswer(Phase next, const std::function<void()>& onYes) {
+    const DialogManager& dialog = DialogManager::Instance();
+    if (!dialog.GetDialogEnd()) return false;
+    _Phase = next;
+    if (onYes && dialog.GetFixID() == DIALOG_YES) onYes();
+    return true;
+}
+
+void PauseMenu::FadeOutTo(Phase next) {
+    Fade::Instance().StartFadeOut(false);
+    _Phase = next;
+}
+
+void PauseMenu::EndWith(Request request) {
+    _Request = request;
+    _Phase = Phase::End;
+}
+
+}  // namespace QX_Application
