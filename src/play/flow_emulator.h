@@ -1,0 +1,174 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "emulator/auto_rapid_manager.h"
+#include "flow/flow_base.h"
+#include "online/network_manager.h"
+#include "pausemenu/pause_menu.h"
+#include "play/scene_emulator.h"
+
+namespace QX_Application {
+
+/// Runs a game from the start of the play scene to a restart or the return to the title: it starts the board for the
+/// chosen mode, gives it the pads' input, opens the pause menu and offers a record for upload.
+///
+/// The steps are in flow_emulator_<topic>.cpp.
+class FlowEmurater : public FlowBase {
+public:
+    enum class Phase : std::int32_t {
+        Non = -1,
+        NetworkStartMatchingDialog,
+        NetworkStartMatchingWait,
+        NetworkStartMatchingWait1,
+        NetworkStartMatchingWait3,
+        NetworkWait,
+        EmuraterStart,
+        NetworkGameStartWait,
+        Run,
+        PauseOpenWait,
+        PauseHiscoreTarvoskEndOpenWait,
+        Pause,
+        HiScoreDialogOpenWait,
+        HiScoreDialog,
+        HiScoreUpWait,
+        HiScoreUpEnd,
+        HiScoreEndPauseOpen,
+        FaildHiScoreUpDialogOpen,
+        FaildHiScoreUpDialogWait,
+        NetworkGameOverWait,
+        ReStartWait,
+        ToTitleWait,
+        End,
+    };
+    enum class RankingPhase { Non, Wait, End };
+
+    /// Seconds for which the game stays still after the focus has come back.
+    static constexpr float RunWaitAtResume = 0.5F;
+    /// Seconds for which the upload dialog ignores a player who is still hammering the buttons.
+    static constexpr float RankupDialogDelaySecond = 2;
+    static constexpr int DIALOG_YES = 0;
+    static constexpr int DIALOG_NO = 1;
+    static constexpr int DIALOG_CLOSE = 0;
+    /// The deflection beyond which a stick gives a direction.
+    static constexpr float StickClamp = 0.45F;
+    /// The ids that have an auto-rapid toggle. This game has none.
+    static constexpr std::array<MorvaneButton::ID, 0> SupprtRappidButton{};
+
+    /// Whether a score reaches the minimum and beats the record.
+    static bool CheckUpScore(std::int64_t newScore, std::int64_t scoreMin, std::int64_t recordScore, int gameMode);
+    static constexpr bool IsAutoRapidButton(int id) { return id % 2 == 1 && id < MorvaneButton::OFF; }
+    /// Start and coin never pulse.
+    static constexpr bool IsEnableRappid(std::uint32_t bits) {
+        return bits != MORVANE_P1_START && bits != MORVANE_P1_COIN && bits != MORVANE_P2_START &&
+               bits != MORVANE_P2_COIN;
+    }
+
+protected:
+    bool IsTapEffectEnable() const override { return false; }
+    void InitSub() override;
+    void TermSub() override;
+    void CalcSub() override;
+    void GUIUpdateSub() override;
+    bool IsEnableFadeInSub() override;
+
+private:
+    using GameOverState = GameScreen::GameOverState;
+
+    GameScreen& Screen() const { return *_SceneEntry->_GameScreen; }
+    int GameMode() const { return Status()._GameMode; }
+    bool IsScoreMode() const { return EmuraterDefine::IsScoreMode(GameMode()); }
+    bool IsNetworkMode() const { return GameMode() == EmuraterDefine::GameModeNetwork; }
+    static std::string_view GetName(Phase phase);
+
+    // The frame
+
+    void StepStartUp();
+    void EmuraterUpdate();
+    void StepPhase(bool newGameOver);
+    void Run(bool newGameOver);
+    void LeaveFor(FlowID next);
+    void FocusChangeCallback(bool focus);
+    void CountDownFocusHold();
+
+    // start
+
+    void GameStart();
+    Bytes TakeStateSave();
+    void SetSoftDip(ByteView stateSaveData = {});
+    GameConfigSaveData& GetGameConfigSaveData(int gameMode) const { return SaveData().GetGameConfig(gameMode); }
+    void PlacePicture();
+    void PlaceScoreModePicture();
+    void GameStartReset();
+
+    // input
+
+    void InitPads();
+    /// Shows the on-screen pad, unless a controller is in use.
+    static void ShowVirtualPad();
+    /// For a menu or a dialog, where touches show their tap effects.
+    static void HideVirtualPad();
+    void RefreshVirtualPad() const;
+    std::uint32_t CheckInput(bool player1Play, bool player2Play);
+    std::uint32_t ReadPad(PadID pad, bool isPlay);
+    bool IsPress(PadID pad, PadButton button, ButtonConfigSaveData::ButtonInfo buttonInfo, std::uint32_t morvaneButton,
+                 int assignButton, bool isPlay);
+    void ToggleAutoRapid(PadID pad, PadButton button, int id, int rapidSpeed);
+
+    // pause
+
+    bool CheckMenuTrigger();
+    void RequestPauseMenu();
+    void OpenPauseMenu(bool closeLock);
+    void NoteGameOverDuringPause(bool newGameOver);
+    void AwaitPauseMenu();
+    void CarryOut(PauseMenu::Request request);
+    void ResetGame(PauseMenu::Request request);
+
+    // record
+
+    void RequestNearRanking();
+    void OnNearRankingCallback(bool registScore, const NetworkResult& result, const RankingRows& rows);
+    void OpenScoreBoard();
+    void OnGameOver();
+    bool IsWorthUpload(std::int64_t score) const;
+    void OfferUpload(std::int64_t score);
+    void InitYesNoDialog(std::string message) const;
+    static const engine::Template<DialogItem>& GetDialogTemplate();
+    void AwaitUploadAnswer();
+    void OnSetScoreDelegate(bool success, const NetworkResult& result);
+    void OfferReserve();
+    void AwaitReserveAnswer();
+    void EndUpload();
+    void ResumeAfterUpload();
+
+    engine::Handle<SceneEmurater> _SceneEntry;
+    Phase _Phase = Phase::Non;
+    GameOverState _IsGameOver = GameOverState::None;  // the screen's, as of the last frame that was not paused
+
+    float _RunWaitTime = 0;     // what is left of the hold after a loss of focus
+    bool _ResumePause = false;  // the pause state that the hold ends in
+
+    std::unique_ptr<PauseMenu> _PauseMenu;
+    float _LongPressStartTimer = 0;
+    bool _GameOverDuringPause = false;
+    /// The press that closed the menu must not reach the game.
+    bool _PauseMenuCloseButtonThrough = false;
+    AutoRapidManager _AutoRapidManager;
+
+    std::uint32_t _RrankingBoardID = 0;
+    RankingPhase _RankingPhase = RankingPhase::Non;
+    bool _RankingRegist = false;  // the player's neighbourhood on the board has been fetched
+    PlayerStatus::RankingInfo _RankingInfo;
+    RankingRows _RankingListInfo;  // from the player's own row down
+    engine::Handle<ScoreBoardAndRankigListRoot> _ScoreBoard;
+    std::int64_t _RankingupScoreMin = 0;
+    std::int64_t _RankingNewHighScore = 0;
+    bool _UploadHiScoreWait = false;
+    bool _OnlineRankingRegistrationAtTimeOfAchieve = false;  // the option as it was when the flow started
+};
+
+}  // namespace QX_Application

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "emulator/game_screen.h"
+#include "input/input_ids.h"
+#include "support/player.h"
+
+namespace test {
+
+/// The game modes, with the values of `EmuraterDefine`.
+enum class Mode { Original, Overseas, HiScore, Tarvosk, Network };
+
+/// A player who knows the game.
+class Gamer : public Player {
+public:
+    /// The joystick that `SetUpController` gives a player: 1 for player 1, 2 for player 2.
+    static constexpr int JoystickOf(int player) { return player; }
+    /// The buttons of such a controller. Its left stick is axes 1 and 2, its direction pad axes 3 and 4.
+    enum Button { A, B, C, D, Credit, Start, Option };
+
+    explicit Gamer(App& app) : Player(app), _App(app) {}
+
+    /// Starts the application straight into a game, from that state-save slot if one is given, and waits until the game
+    /// takes input. The message of a failed sign-in is not answered.
+    void StartGame(Mode mode, int stateSave = QX_Application::PlayerStatus::NoStateSave);
+    /// After a start, a restart or a reset.
+    void WaitForGame();
+    QX_Application::GameScreen& Screen() const;
+    /// The game is shown and running, with no menu or dialog over it.
+    bool IsPlaying() const;
+
+    /// Presses Back and waits for the pause menu.
+    void OpenMenu();
+    /// Presses Back in the top menu and waits for the game.
+    void CloseMenu();
+
+    // The on-screen pad, by the names of its controls: "A" to "D", "L1" (credit), "R1" (start), "Pause", "Stick".
+
+    void TapPad(std::string_view control);
+    /// Takes one frame; `FingerUp` lets go.
+    void HoldPad(int finger, std::string_view control);
+
+    /// Plugs in a controller and stores it as that player's (1 or 2). Before the application starts.
+    void SetUpController(int player = 1);
+    static engine::KeyCode KeyOf(Button button, int player = 1) {
+        return engine::JoystickButton(JoystickOf(player), button);
+    }
+
+private:
+    App& _App;
+};
+
+}  // namespace test
