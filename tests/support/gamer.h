@@ -16,13 +16,13 @@ class Gamer : public Player {
 public:
     /// The joystick that `SetUpController` gives a player: 1 for player 1, 2 for player 2.
     static constexpr int JoystickOf(int player) { return player; }
-    /// The buttons of such a controller. Its left stick is axes 1 and 2, its direction pad axes 3 and 4.
+    /// The buttons of such a controller. Its left stick is axes 1 (right) and 2 (up), its direction pad 3 and 4.
     enum Button { A, B, C, D, Credit, Start, Option };
 
     explicit Gamer(App& app) : Player(app), _App(app) {}
 
     /// Starts the application straight into a game, from that state-save slot if one is given, and waits until the game
-    /// takes input. The message of a failed sign-in is not answered.
+    /// takes input.
     void StartGame(Mode mode, int stateSave = QX_Application::PlayerStatus::NoStateSave);
     /// After a start, a restart or a reset.
     void WaitForGame();
