@@ -64,7 +64,8 @@ bool EmuraterProcesser::ApplyController(std::uint32_t& nowFrameInput, int emurat
                                         std::uint32_t controllerInput) {
     nowFrameInput = 0;
     const bool sending = _Network && _EnableSendController;
-    if (!sending && emuraterFrameState == SkipFrameState) return !_Network;
+    // Before a match too: a board that is not run never ends its warm-up.
+    if (!sending && emuraterFrameState == SkipFrameState) return true;
 
     nowFrameInput = sending && !_Redo ? ExchangeInput(controllerInput) : controllerInput;
     MorvaneEmurater::MORVANE_SetButtons(nowFrameInput);

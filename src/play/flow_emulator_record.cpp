@@ -97,7 +97,8 @@ void FlowEmurater::OfferUpload(std::int64_t score) {
 void FlowEmurater::InitYesNoDialog(std::string message) const {
     DialogManager& dialog = DialogManager::Instance();
     dialog.Init(std::move(message), DialogButtonInfo{DIALOG_YES, GetText(TLocalizeText::CommonYes)},
-                DialogButtonInfo{DIALOG_NO, GetText(TLocalizeText::CommonNo)}, GetDialogTemplate(), *_SceneEntry->_DialogParent);
+                DialogButtonInfo{DIALOG_NO, GetText(TLocalizeText::CommonNo)}, GetDialogTemplate(),
+                *_SceneEntry->_DialogParent);
     dialog.SetCancelID(DIALOG_NO);
 }
 
