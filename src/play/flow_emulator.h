@@ -101,7 +101,6 @@ private:
     void SetSoftDip(ByteView stateSaveData = {});
     GameConfigSaveData& GetGameConfigSaveData(int gameMode) const { return SaveData().GetGameConfig(gameMode); }
     void PlacePicture();
-    void PlaceScoreModePicture();
     void GameStartReset();
 
     // input

@@ -2,7 +2,6 @@
 
 #include "emulator/morvane_emulator.h"
 #include "emulator/sound_setting.h"
-#include "framework/app_variation.h"
 #include "input/input_wrapper.h"
 #include "play/flow_emulator.h"
 
@@ -34,12 +33,6 @@ GameConfigSaveData NetworkGameConfig() {
     return config;
 }
 
-int ScoreModeLayout(DisplayDirection direction) {
-    if (!IsLandscape(direction)) return DisplayLayout::ID_MiddlePortrait;
-    const bool korv = AppVariation::Instance().Copyright() == AppVariation::CopyrightType::KORV;
-    return korv ? DisplayLayout::ID_ScoreLandscape : DisplayLayout::ID_LeftLandscape;
-}
-
 }  // namespace
 
 void FlowEmurater::GameStart() {
@@ -52,12 +45,8 @@ void FlowEmurater::GameStart() {
     SetSoftDip(snapshot);
     if (snapshot.empty()) Screen().Reset();
 
-    if (IsScoreMode()) {
-        PlaceScoreModePicture();
-        OpenScoreBoard();
-    } else {
-        PlacePicture();
-    }
+    PlacePicture();
+    if (IsScoreMode()) OpenScoreBoard();
     GameStartReset();
 }
 
@@ -86,25 +75,9 @@ void FlowEmurater::SetSoftDip(ByteView stateSaveData) {
 }
 
 void FlowEmurater::PlacePicture() {
-    const DisplayConfigSaveData& display = SaveData()._DisplayConfig;
-    const int storedLayout = display.GetLayout(display.GetDirection());
-    const int layout = IsNetworkMode() ? DisplayConfigSaveData::ResetLayout(display.GetDirection())
-                                       : display.GetLayout(ScreenWrapper::Instance().GetDisplayDirection());
-    PauseMenu::SetWallPaper(Screen(), display);
-    PauseMenu::SetDisplayFilter(Screen(), display);
-    PauseMenu::SetDisplayPosSize(Screen(), PauseMenu::GetDisplayPosSizeInfo(layout, display));
-    PauseMenu::SetDisplayDirection(Screen(), display.GetDirection(), storedLayout);
-}
-
-void FlowEmurater::PlaceScoreModePicture() {
-    const DisplayDirection direction = ScreenWrapper::Instance().GetDisplayDirection();
-    const DisplayConfigSaveData& stored = SaveData()._DisplayConfig;
-    const DisplayConfigSaveData display = DisplayConfigSaveData::Reset();
-
-    PauseMenu::SetWallPaper(Screen(), display);
-    PauseMenu::SetDisplayFilter(Screen(), display);
-    PauseMenu::SetDisplayDirection(Screen(), direction, stored.GetLayout(stored.GetDirection()));
-    PauseMenu::SetDisplayPosSize(Screen(), PauseMenu::GetDisplayPosSizeInfo(ScoreModeLayout(direction), display));
+    DisplayConfigSaveData display = SaveData()._DisplayConfig;
+    if (IsNetworkMode()) DisplayConfigSaveData::ResetLayout(display);
+    PauseMenu::SetDisplayConfig(Screen(), display, GameMode());
 }
 
 void FlowEmurater::GameStartReset() {
