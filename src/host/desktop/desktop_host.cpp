@@ -52,12 +52,7 @@ void DesktopHost::Run(const std::function<void()>& launch) {
     engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) Tell(line);
     });
-    ConnectKeyboard(engine.GetInput());
     launch();
-
-    engine.Step(_Pacer.GetFrameTime(), &_Window);
-    _Controllers.emplace();
-    _Sound.emplace();
     while (!_Quit) {
         std::this_thread::sleep_until(_Pacer.NextDeadline(FramePacer::Clock::now()));
         engine.Step(_Pacer.GetFrameTime(), &_Window);
@@ -65,6 +60,12 @@ void DesktopHost::Run(const std::function<void()>& launch) {
 }
 
 void DesktopHost::ReadDevices(engine::Input& input) {
+    if (engine::Engine::Current().GetFrameCount() == 0) {
+        ConnectKeyboard(input);
+    } else if (!_Controllers) {
+        _Controllers.emplace();
+        _Sound.emplace();
+    }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, input);
     if (_Controllers && !_Window.IsLeft()) _Controllers->ReadAxes(input);
 }

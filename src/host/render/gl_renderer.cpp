@@ -11,7 +11,6 @@ namespace {
 
 using engine::Vec2;
 
-// Software GL has a much faster path for shaders as plain as these, on upright rectangles and BGRA textures.
 constexpr std::string_view ColorSource = "void main() { gl_FragColor = vColor; }";
 constexpr std::string_view TextureSource = "void main() { gl_FragColor = texture2D(uTexture, vUv); }";
 constexpr std::string_view TintedSource = "void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }";
