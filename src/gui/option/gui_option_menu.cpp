@@ -63,7 +63,7 @@ void GUIOptionMenu::Init(std::unique_ptr<GUIMenuManagerBase> manager, engine::No
     SliderOffset() = SliderOffsetDefault;
     _MenuManager->Init(rootObject, _ItemOffset,
                        {.input = [this](InputEvent input) { SetInput(input); },
-                        .valueChange = [this](Column column, int value) { OnValueChange(column, value); },
+                        .valueChange = [this](int row, Column column, int value) { OnValueChange(row, column, value); },
                         .buttonUp = [] { RepeatValueIndex() = 0; }});
 }
 
@@ -212,10 +212,10 @@ void GUIOptionMenu::SetValue(Column column, bool plus) {
     PlaySE(info->GetType() == InfoType::Slider ? MenuSound::ChangeS : MenuSound::ChangeL);
 }
 
-void GUIOptionMenu::OnValueChange(Column column, int value) {
-    ValueInfoBase* info = GetCursorInfo(column);
+void GUIOptionMenu::OnValueChange(int row, Column column, int value) {
+    ValueInfoBase* info = GetValueInfo(row, column);
     if (TypeOf(info) == InfoType::Toggle) {
-        SetInput(StepInput(column, value >= info->GetValue()));
+        if (row == GetManager().GetCursor()) SetInput(StepInput(column, value >= info->GetValue()));
     } else if (TypeOf(info) == InfoType::Slider) {
         info->SetValue(value);
         PlaySE(MenuSound::ChangeS);
@@ -223,7 +223,7 @@ void GUIOptionMenu::OnValueChange(Column column, int value) {
         return;
     }
     // A toggle goes back to its value until it is stepped: a pad's input may yet take the place of that step.
-    GetManager().SetValue(GetManager().GetCursor(), column, info->GetValue());
+    GetManager().SetValue(row, column, info->GetValue());
 }
 
 }  // namespace QX_Framework

@@ -114,7 +114,7 @@ private:
     void SetEvent();
     void FixCursorRow();
     void SetValue(Column column, bool plus);
-    void OnValueChange(Column column, int value);
+    void OnValueChange(int row, Column column, int value);
 
     std::unique_ptr<GUIMenuManagerBase> _MenuManager;
     InputEvent _InputEvent = InputEvent::None;

@@ -175,6 +175,17 @@ TEST_F(SingleMenu, ADraggedSliderKeepsTheCursorAndLocksTheOthers) {
     EXPECT_EQ(Value(Balance), 2);
 }
 
+TEST_F(SingleMenu, ASlidersValueStaysWithItsRowWhenThePadMovesOnInTheSameFrame) {
+    player.FingerDown(0, OnTrack(Volume, 0.5F));
+    app.Step(2);
+    menu.SetInput(Input::Down);
+    player.FingerMove(0, OnTrack(Volume, 0.3F));
+    player.FingerUp(0);
+    player.Settle();
+    EXPECT_EQ(Value(Volume), 30);
+    EXPECT_EQ(Value(Switch), 0);
+}
+
 TEST_F(SingleMenu, AClickUnderARestingMouseChangesItsOwnRowAfterThePadMovedTheCursor) {
     for (const engine::Vec2 point :
          {OnTrack(Volume, 0.2F), player.Locate("Off"), player.Locate(Part(Time, "ArrowRight"))}) {

@@ -38,7 +38,7 @@ void GUIMenuManagerBase::DestroyItems() {
     }
     if (_RepeatSlot >= 0) EndRepeat();
     _IsEdittingValue = false;
-    _IsChangedValueOnGui = {};
+    _ChangedValuesOnGui.clear();
     _FollowedRow = -1;
     _AnimationController.Term();
     _AnimationController.Init(0, _TypeCount);
@@ -52,7 +52,7 @@ void GUIMenuManagerBase::AddItem(GUIMenuItemBase& item, int id) {
 
     item.SetValueChangedCallback([this, row](ValueColumn column) {
         PointAt(row);
-        _IsChangedValueOnGui.at(static_cast<std::size_t>(column)) = true;
+        _ChangedValuesOnGui.emplace(row, column);
     });
 
     const std::vector<AnimationButton*> buttons = item.GetAnimationButtons();
@@ -133,9 +133,8 @@ void GUIMenuManagerBase::Calc() {
 }
 
 void GUIMenuManagerBase::ReportChangedValues() {
-    for (const ValueColumn column : ValueColumns) {
-        if (!std::exchange(_IsChangedValueOnGui.at(static_cast<std::size_t>(column)), false)) continue;
-        _Callbacks.valueChange(column, GetItem(GetCursor()).GetItemInfo(column)->GetValue());
+    for (const auto& [row, column] : std::exchange(_ChangedValuesOnGui, {})) {
+        _Callbacks.valueChange(row, column, GetItem(row).GetItemInfo(column)->GetValue());
     }
 }
 

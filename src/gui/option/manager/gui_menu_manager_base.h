@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "gui/frame/scroll_manager.h"
@@ -22,8 +23,8 @@ public:
     struct Callbacks {
         /// A row or an arrow was pressed, which means this input.
         std::function<void(GUIOptionMenu::InputEvent)> input;
-        /// A pointer has set a widget of the cursor's row to this number.
-        std::function<void(ValueColumn, int)> valueChange;
+        /// A pointer has set a widget to this number.
+        std::function<void(int row, ValueColumn, int value)> valueChange;
         /// The held arrow was let go.
         std::function<void()> buttonUp;
     };
@@ -103,7 +104,8 @@ private:
     bool _IsValueChanged = false;
     bool _IsEdittingValue = false;  // a slider is dragged or an arrow held
     bool _SkipCallback = false;
-    std::array<bool, ValueColumns.size()> _IsChangedValueOnGui{};
+    /// A pad may move the cursor before the change is reported, so each remembers its row.
+    std::set<std::pair<int, ValueColumn>> _ChangedValuesOnGui;
     int _RepeatSlot = -1;  // the held arrow
     int _RepeatCount = 0;
 };
