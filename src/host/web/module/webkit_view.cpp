@@ -124,14 +124,17 @@ void WebKitView::Point(const engine::PagePointer& pointer) {
 }
 
 gboolean WebKitView::OnDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
-    // WebKit's own choice for an answer is to show it or to drop it, or to download an attachment.
-    const bool allowed =
-        type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE
-            ? webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))
-            : AllowsNavigation(WEBKIT_NAVIGATION_POLICY_DECISION(decision),
-                               type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION);
+    const bool inNewWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    const bool allowed = type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE
+                             ? AllowsResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision))
+                             : AllowsNavigation(WEBKIT_NAVIGATION_POLICY_DECISION(decision), inNewWindow);
     allowed ? webkit_policy_decision_use(decision) : webkit_policy_decision_ignore(decision);
     return TRUE;
+}
+
+// Left to itself, WebKit would download an attachment.
+bool WebKitView::AllowsResponse(WebKitResponsePolicyDecision* decision) {
+    return webkit_response_policy_decision_is_mime_type_supported(decision);
 }
 
 bool WebKitView::AllowsNavigation(WebKitNavigationPolicyDecision* decision, bool inNewWindow) {
@@ -153,6 +156,7 @@ void WebKitView::OnLoadChanged(WebKitLoadEvent event) {
         _Abandoned = false;
         Report(_Callbacks.onStarted, GetAddress());
     } else if (event == WEBKIT_LOAD_COMMITTED) {
+        _HasPage = true;
         WebKitWebResource* page = webkit_web_view_get_main_resource(_View.get());
         WebKitURIResponse* response = page != nullptr ? webkit_web_resource_get_response(page) : nullptr;
         const guint status = response != nullptr ? webkit_uri_response_get_status_code(response) : 0;
@@ -163,11 +167,11 @@ void WebKitView::OnLoadChanged(WebKitLoadEvent event) {
 }
 
 gboolean WebKitView::OnLoadFailed(WebKitLoadEvent /*event*/, char* /*address*/, GError* error) {
-    // A load that gave way to another, or that we turned down, leaves the page that is shown in order.
-    if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)) {
-        _Abandoned = true;
-    }
+    // A load that gave way to another, or that was turned down, is no failure while there is a page to show.
+    const bool calledOff =
+        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
+    if (calledOff && _HasPage) _Abandoned = true;
     ReportFailure(_Callbacks.onError, error->message);
     return TRUE;
 }

@@ -36,6 +36,7 @@ private:
 
     gboolean OnDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     bool AllowsNavigation(WebKitNavigationPolicyDecision* decision, bool inNewWindow);
+    bool AllowsResponse(WebKitResponsePolicyDecision* decision);
     void OnLoadChanged(WebKitLoadEvent event);
     gboolean OnLoadFailed(WebKitLoadEvent event, char* address, GError* error);
     void OnProcessEnded(WebKitWebProcessTerminationReason reason);
@@ -56,6 +57,7 @@ private:
     float _Density = 1;
     float _Pinch = 1;
     bool _Zoomable = false;
+    bool _HasPage = false;
     /// The current load has failed or been called off.
     bool _Abandoned = false;
 };
