@@ -1,6 +1,8 @@
 #include <deque>
 #include <random>
 
+#include <SQLiteCpp/Database.h>
+
 #include "gui/dialog/dialog_manager.h"
 #include "gui/overlay/gui_waiting_manager.h"
 #include "input/input_wrapper.h"
@@ -75,6 +77,18 @@ TEST_F(NetworkErrors, ABadLaterPageOrAnUnknownPlayerFailsTheList) {
         CloseDialog(RankingFailed);
         EXPECT_EQ(Take(), NetworkFailure);
     }
+}
+
+TEST_F(NetworkErrors, AScoreThatCannotBeStoredIsAFailedUpload) {
+    {
+        SQLite::Database other((app.Host().GetDataFolder() / "services.db").string(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        Upload(5000);
+    }
+    CloseDialog("High score upload failed.");
+    EXPECT_EQ(Take(), NetworkFailure);
+    Upload(5000);
+    EXPECT_EQ(Take(), Done);
 }
 
 TEST_F(NetworkErrors, TwentySecondsCountFromTheLatestRequest) {
