@@ -15,8 +15,13 @@ void FlowEmurater::InitSub() {
     _RrankingBoardID = PauseMenu::GetRankingBoardNo(GameMode());
     _RankingupScoreMin = EmuraterApplicationSpecificDefine::GetHiScoreMin(GameMode());
     _RankingInfo = Status().GetRakingInfo(_RrankingBoardID);
-    _Phase = Phase::NetworkWait;
-    RequestNearRanking();
+    if (IsNetworkMode()) {
+        InitMatching(/*start=*/true);
+        OpenMatchingMenu();
+    } else {
+        _Phase = Phase::NetworkWait;
+        RequestNearRanking();
+    }
 
     ScreenWrapper::Instance().SetFocusChangeCallback([this](bool focus) { FocusChangeCallback(focus); });
     for (const MorvaneButton::ID id : SupprtRappidButton) _AutoRapidManager.SetInitParamSuppurtButton(id, true);
@@ -25,6 +30,7 @@ void FlowEmurater::InitSub() {
 }
 
 void FlowEmurater::TermSub() {
+    if (IsNetworkMode()) TermNetwork();
     if (_PauseMenu) _PauseMenu->Term();
     _PauseMenu.reset();
     if (_SceneEntry) Screen().Term();
@@ -41,15 +47,32 @@ void FlowEmurater::GUIUpdateSub() {
 }
 
 void FlowEmurater::CalcSub() {
+    const bool network = IsNetworkMode();
+    if (network) ProcessBattle();
     EmuraterUpdate();
+    if (network) StepMatching();
     StepStartUp();
+    if (network) {
+        CheckMatchingCancel();
+        ShowWaitingText();
+    }
     CountDownFocusHold();
 }
 
 void FlowEmurater::StepStartUp() {
     switch (_Phase) {
+    case Phase::NetworkStartMatchingDialog:
+        return AskMatchingRule();
+    case Phase::NetworkStartMatchingWait:
+        return AwaitMatchingRule();
+    case Phase::NetworkStartMatchingWait1:
+        return AwaitMatchingPart();
+    case Phase::NetworkStartMatchingWait3:
+        return StartMatching();
+    case Phase::NetworkGameStartWait:
+        return BeginMatch();
     case Phase::NetworkWait:
-        if (_RankingPhase == RankingPhase::End) _Phase = Phase::EmuraterStart;
+        if (!IsNetworkMode() && _RankingPhase == RankingPhase::End) _Phase = Phase::EmuraterStart;
         return;
     case Phase::EmuraterStart:
         GameStart();
@@ -77,8 +100,9 @@ void FlowEmurater::EmuraterUpdate() {
         _AutoRapidManager.SetRapidCancel(screen.IsPlayerPlay(0), screen.IsPlayerPlay(1));
         _AutoRapidManager.Calc();
         word = CheckInput(screen.IsPlayerPlay(0), screen.IsPlayerPlay(1));
-        if (screen.GetRollbackCnt() > 0) screen.Rollback();
     }
+    // In every phase, since a match runs on under the pause menu.
+    if (screen.GetRollbackCnt() > 0) screen.Rollback();
     screen.SetInput(word);
     screen.Calc();
 
@@ -112,6 +136,8 @@ void FlowEmurater::StepPhase(bool newGameOver) {
         return OfferReserve();
     case Phase::FaildHiScoreUpDialogWait:
         return AwaitReserveAnswer();
+    case Phase::NetworkGameOverWait:
+        return AwaitRematchAnswer();
     case Phase::ReStartWait:
         return LeaveFor(FlowID::Emurater);
     case Phase::ToTitleWait:
@@ -123,15 +149,15 @@ void FlowEmurater::StepPhase(bool newGameOver) {
 
 void FlowEmurater::Run(bool newGameOver) {
     const bool menuTrigger = CheckMenuTrigger();
-    if (!IsNetworkMode() && (newGameOver || _GameOverDuringPause)) {
-        OnGameOver();
-    } else if (menuTrigger) {
+    if (newGameOver || _GameOverDuringPause) {
+        IsNetworkMode() ? OnMatchOver() : OnGameOver();
+    } else if (menuTrigger && _MatchingPhase == MatchingPhase::End) {
         RequestPauseMenu();
     }
 }
 
 void FlowEmurater::LeaveFor(FlowID next) {
-    if (!_UploadHiScoreWait) SetNextFlow(next);
+    if (!_UploadHiScoreWait && !_NetworkBattleFinishWait) SetNextFlow(next);
 }
 
 void FlowEmurater::FocusChangeCallback(bool focus) {

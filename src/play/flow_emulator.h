@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "emulator/auto_rapid_manager.h"
 #include "flow/flow_base.h"
+#include "gui/dialog/dialog_item.h"
+#include "online/battle/network_battle.h"
 #include "online/network_manager.h"
 #include "pausemenu/pause_menu.h"
 #include "play/scene_emulator.h"
@@ -45,6 +48,23 @@ public:
         End,
     };
     enum class RankingPhase { Non, Wait, End };
+    enum class MatchingPhase {
+        Non,
+        WaitMatchingCallback,
+        EmuraterStart,
+        SendStateSave,
+        WaitReceiveStateSavedataCallback,
+        SendGameStart,
+        WaitGameStartCallback,
+        StartGameFadeOutStart,
+        StartGameFadeOut,
+        StartGameFadeIn,
+        End,
+        WaitMatchingCancelWait,
+        WaitMatchingCancelFinish,
+        WaitMatchingCancelFinish002,
+        WaitMatching,
+    };
 
     /// Seconds for which the game stays still after the focus has come back.
     static constexpr float RunWaitAtResume = 0.5F;
@@ -53,6 +73,12 @@ public:
     static constexpr int DIALOG_YES = 0;
     static constexpr int DIALOG_NO = 1;
     static constexpr int DIALOG_CLOSE = 0;
+    static constexpr int DIALOG_RANDOMMATCH = 0;
+    static constexpr int DIALOG_FRIENDMATCH = 1;
+    static constexpr int DIALOG_FRIENDMATCH_HOST = 0;
+    static constexpr int DIALOG_FRIENDMATCH_GUEST = 1;
+    /// Seconds between a cancelled search for an opponent and the next.
+    static constexpr float TermWaitSecends = 20;
     /// The deflection beyond which a stick gives a direction.
     static constexpr float StickClamp = 0.45F;
     /// The ids that have an auto-rapid toggle. This game has none.
@@ -74,6 +100,12 @@ protected:
     void CalcSub() override;
     void GUIUpdateSub() override;
     bool IsEnableFadeInSub() override;
+
+    /// The transport of a network battle. This release has only the empty one, and no screen offers the mode.
+    virtual std::unique_ptr<Network::NetworkBattle> CreateBattle() const;
+    // For a transport that tells the steps of a friend match apart.
+    void OnHostSessionCreateEnd();
+    void OnGestSessionWait();
 
 private:
     using GameOverState = GameScreen::GameOverState;
@@ -144,6 +176,43 @@ private:
     void EndUpload();
     void ResumeAfterUpload();
 
+    // network
+
+    void InitMatching(bool start);
+    void OpenMatchingMenu();
+    void TermMatching(bool end, bool cancel);
+    void TermNetwork();
+    void ProcessBattle();
+    void OpenNetworkDialog(int message, DialogButtonInfo left, std::optional<DialogButtonInfo> right,
+                           int cancelId) const;
+    void AskMatchingRule();
+    void AwaitMatchingRule();
+    void AwaitMatchingPart();
+    void ChooseBattleMode(Network::NetworkBattle::kBattleMode mode);
+    void StartMatching();
+    void CheckMatchingCancel();
+    void ShowWaitingText();
+    void StepMatching();
+    void StartNetworkScreen();
+    void SendStartState();
+    void SendGameStart();
+    void FadeOutOfMatching();
+    void FadeIntoMatch();
+    void AwaitMatchShown();
+    void BeginMatch();
+    void AwaitCancelNotice();
+    void AwaitRematching();
+    /// Puts pad 1's word in this side's half.
+    std::uint32_t ToNetworkInput(std::uint32_t word) const;
+    void OnMatchOver();
+    void AwaitRematchAnswer();
+    void OnMatchingCallback(bool success);
+    void OnMatchingSignallingSettingComplete(bool success);
+    void ReceiveStateSavedataCallback(bool success, ByteView data);
+    void GameStartCallback(bool success);
+    void OnCallNetworkBattleModeFinish(bool flag);
+    void OnCallNetworkError(int errorCode);
+
     engine::Handle<SceneEmurater> _SceneEntry;
     Phase _Phase = Phase::Non;
     GameOverState _IsGameOver = GameOverState::None;  // the screen's, as of the last frame that was not paused
@@ -168,6 +237,20 @@ private:
     std::int64_t _RankingNewHighScore = 0;
     bool _UploadHiScoreWait = false;
     bool _OnlineRankingRegistrationAtTimeOfAchieve = false;  // the option as it was when the flow started
+
+    MatchingPhase _MatchingPhase = MatchingPhase::End;
+    int _MatchingType = EmuraterDefine::MatchingMethodNon;
+    bool _SkipMatchingDialog = false;
+    bool _CancelEnable = false;
+    bool _BattleCalcStart = false;
+    bool _NetworkBattleFinishWait = false;  // a cancelled search has not ended yet
+    float _TermWait = 0;
+    int _NetworkError = 0;
+    Bytes _NetworkBatteleStateSave;  // the host's, from which both boards start
+    Network::NetworkBattleCallbacks _MatchingCallbacks;
+    GuiWaitingFrame _MatchingMenu;
+    GuiWaitingManager::TextId _RequestMatchinGUIMessage = GuiWaitingManager::TextId::Non;
+    GUIOnlinePlayerInfomation _NetworkPlayerInfomation;
 };
 
 }  // namespace QX_Application

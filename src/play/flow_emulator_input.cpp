@@ -54,6 +54,7 @@ std::uint32_t FlowEmurater::CheckInput(bool player1Play, bool player2Play) {
 
     const std::uint32_t word = ReadPad(PadID::Pad1, player1Play);
     if (IsScoreMode()) return word & ~MORVANE_P1_COIN;
+    if (IsNetworkMode() && _MatchingPhase == MatchingPhase::End) return ToNetworkInput(word);
     return word | ReadPad(PadID::Pad2, player2Play);
 }
 

@@ -50,7 +50,7 @@ void FlowEmurater::OpenPauseMenu(bool closeLock) {
 }
 
 void FlowEmurater::NoteGameOverDuringPause(bool newGameOver) {
-    if (!newGameOver || !IsScoreMode()) return;
+    if (!newGameOver || EmuraterDefine::IsOriginalMode(GameMode())) return;
     Screen().Pause(true);
     _GameOverDuringPause = true;
 }

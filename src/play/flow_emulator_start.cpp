@@ -45,6 +45,7 @@ void FlowEmurater::GameStart() {
     SetSoftDip(snapshot);
     if (snapshot.empty()) Screen().Reset();
 
+    if (IsNetworkMode()) StartNetworkScreen();
     PlacePicture();
     if (IsScoreMode()) OpenScoreBoard();
     GameStartReset();

@@ -5,6 +5,8 @@
 #include "emulator/game_screen.h"
 #include "engine/base/run_local.h"
 #include "flow/scene_entry.h"
+#include "gui/overlay/gui_waiting_frame.h"
+#include "gui/widgets/online_player_information.h"
 #include "pausemenu/pause_menu_templates.h"
 #include "ranking/board/score_board.h"
 
@@ -24,6 +26,10 @@ public:
     engine::Handle<engine::Node> _ScoreRoot;
     engine::Template<ScoreBoardAndRankigListRoot> _ScoreTemplate;
     engine::Template<ScoreBoardAndRankigListRoot> _ScoreVerticalTemplate;
+
+    GuiWaitingFrameItem _GuiWaitingFrameItemTemplate;
+    /// For landscape and portrait alike; it goes under the score root.
+    engine::Template<OnlinePlayerInfoRoot> _NetworkPlayerInfomationTemplate;
 };
 
 /// Holds the game screen's template for as long as the play scene is loaded.
