@@ -8,6 +8,7 @@ inline constexpr int Scene = 0;
 inline constexpr int Letterbox = 5;
 inline constexpr int ScoreBoard = 10;
 inline constexpr int Menu = 20;
+inline constexpr int Manual = 25;
 /// Over the menus, some of whose pages preview it.
 inline constexpr int VirtualPad = 30;
 inline constexpr int PadLayoutEditor = 40;
