@@ -2,12 +2,14 @@
 
 #include "app/application_entry.h"
 #include "app/configuration.h"
+#include "emulator/morvane_emulator.h"
 #include "engine/host/host.h"
 #include "engine/scene/resources.h"
 #include "framework/save/save_data_information_utility.h"
 #include "framework/web_addresses.h"
 #include "localisation/localize_manager.h"
 #include "online/network_information.h"
+#include "play/flow_emulator.h"
 #include "savedata/player_information.h"
 #include "scenes/packaged.h"
 
@@ -43,6 +45,7 @@ void RegisterClasses(ClassRegistry& classes) {
         return std::make_unique<NetworkInfomation>(
             LeaderboardIDs{LeaderboardOriginal, LeaderboardHiScore, LeaderboardTarvosk});
     });
+    classes.Register<FlowBase, FlowEmurater>(FlowDefined::FlowNameEmurater);
 }
 
 EntryObject& EntryTemplate(engine::Node& parent) {
@@ -61,6 +64,7 @@ void Install() {
 }
 
 void Launch() {
+    MorvaneEmurater::Load();
     Install();
     engine::LoadSceneAsync(configuration::FirstScene);
 }

@@ -5,10 +5,13 @@
 #include "engine/scene/resources.h"
 #include "flow/application_entry_creator.h"
 #include "scenes/pad/virtual_pad.h"
+#include "scenes/play/play_scene.h"
 
 namespace QX_Application::scenes {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    RegisterFlowScene("SceneEmuraterKorv", FlowID::Emurater, BuildPlayScene);
+}
 
 void RegisterResources() {
     engine::RegisterResource<VirtualPadList>(VirtualPadList::ResourceName, VirtualPadListTemplate);
