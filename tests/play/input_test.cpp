@@ -79,7 +79,7 @@ TEST_F(GameInput, RapidFirePulsesOnlyInAGameAndNeverForStart) {
         buttons.ButtonB.ButtonID = MorvaneButton::OFF;
     });
     player.StartGame(Mode::Original);
-    EXPECT_FALSE(player.SeesNode("PadB"));
+    EXPECT_FALSE(player.Sees("B"));
     player.HoldPad(0, "A");
     player.HoldPad(1, "R1");
     constexpr std::uint32_t Both = MORVANE_P1_BUTTONA | MORVANE_P1_BUTTONC;

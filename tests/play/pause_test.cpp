@@ -14,7 +14,7 @@ TEST_F(Pausing, TheMenuHaltsOriginalModeWhileAScoreModeRunsOnWithoutInput) {
     for (const auto& [mode, frames] : {std::pair{Mode::Overseas, 0U}, {Mode::HiScore, 30U}}) {
         player.StartGame(mode);
         player.Press(Gamer::KeyOf(Gamer::Option));
-        player.WaitToSee(ToTitleRow);
+        player.WaitToSee("OPTION menu");
         player.Hold(Gamer::KeyOf(Gamer::C));
         EXPECT_EQ(FramesRunIn(30), frames);
         EXPECT_EQ(core.buttons, 0U);

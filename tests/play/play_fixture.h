@@ -28,7 +28,6 @@ protected:
 
     static constexpr int ResetRow = Text::MenuItem6;
     static constexpr int ResetRankingRow = Text::MenuItem7;
-    static constexpr int ToTitleRow = Text::MenuItem8;
     static constexpr int RestartRow = Text::MenuItem9;
 
     RecordingCore core;

@@ -54,7 +54,7 @@ TEST_F(Records, AnUploadedScoreIsTheNewOneToBeatAndOriginalModeGoesOn) {
 
     player.Tap(Text::CommonYes);
     player.WaitForGame();
-    EXPECT_EQ(services.OwnEntry(OriginalBoard).value().score, 4200);
+    EXPECT_EQ(services.OwnEntry(OriginalBoard).value().value, 4200);
     EXPECT_TRUE(player.SeesNode("PadStick"));
     EXPECT_FALSE(IsOffered(4200));
 
