@@ -16,6 +16,7 @@ public:
                                                                                 Joystick,
                                                                                 {.ButtonA = 0,
                                                                                  .ButtonB = 1,
+                                                                                 .ButtonOption = 2,
                                                                                  .DpadUp = {AxisY, false},
                                                                                  .DpadDown = {AxisY, true},
                                                                                  .DpadLeft = {AxisX, false},
@@ -29,6 +30,7 @@ public:
     void Right() { _Player.Flick(Joystick, AxisX, 1); }
     void Submit() { _Player.Press(engine::JoystickButton(Joystick, 0)); }
     void Cancel() { _Player.Press(engine::JoystickButton(Joystick, 1)); }
+    void Start() { _Player.Press(engine::JoystickButton(Joystick, 2)); }
     void Unplug() { _Player.Unplug(Joystick); }
 
 private:

@@ -8,13 +8,20 @@
 
 namespace test {
 
-/// The names of the menu sounds and the music that are playing now, such as "select".
+/// The players of the menu sounds and the music that are playing now.
+inline std::vector<engine::AudioPlayer*> BusyPlayers() {
+    std::vector<engine::AudioPlayer*> players;
+    for (const auto& component : QX_Application::ApplicationEntry::Instance()->GetNode().GetComponents()) {
+        auto* player = dynamic_cast<engine::AudioPlayer*>(component.get());
+        if (player != nullptr && player->IsPlaying()) players.push_back(player);
+    }
+    return players;
+}
+
+/// The names of what they play, such as "select".
 inline std::vector<std::string> PlayingSounds() {
     std::vector<std::string> names;
-    for (const auto& component : QX_Application::ApplicationEntry::Instance()->GetNode().GetComponents()) {
-        const auto* player = dynamic_cast<const engine::AudioPlayer*>(component.get());
-        if (player != nullptr && player->IsPlaying()) names.push_back(player->GetClip()->GetName());
-    }
+    for (const engine::AudioPlayer* player : BusyPlayers()) names.push_back(player->GetClip()->GetName());
     return names;
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/widgets/profile_rows.h"
 #include "scenes/widgets/save_slots.h"
 #include "scenes/widgets/title_widgets.h"
+#include "support/playing_sounds.h"
 
 namespace test {
 
@@ -54,7 +55,16 @@ WidgetStage::WidgetStage(App& app, DisplayDirection direction) : _App(app), _Dir
     ScreenWrapper::Instance().SetDisplayDirection(direction);
 }
 
+std::vector<std::string> WidgetStage::Heard() {
+    _App.Step(2);
+    return std::exchange(_Heard, {});
+}
+
 void WidgetStage::Step() {
+    for (engine::AudioPlayer* player : BusyPlayers()) {
+        _Heard.push_back(player->GetClip()->GetName());
+        player->Stop();
+    }
     if (_Frame) _Frame->Calc();
     if (_Step) _Step();
     if (poll) poll();

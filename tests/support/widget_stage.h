@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/screen/gui_display_menu.h"
 #include "gui/screen/gui_layout_menu.h"
@@ -36,6 +38,9 @@ public:
     QX_Application::RankingFullScreenRoot& OpenRanking(QX_Framework::RankingRows top, QX_Framework::RankingRows near,
                                                        bool closeLock = false, bool fromTitle = false);
 
+    /// The names of the sounds that have begun since the last call.
+    std::vector<std::string> Heard();
+
     /// Runs after each step of the widget.
     std::function<void()> poll;
 
@@ -48,6 +53,7 @@ private:
     engine::Handle<engine::Node> _Canvas;
     std::optional<QX_Framework::GUIMenuFrame> _Frame;
     std::function<void()> _Step;
+    std::vector<std::string> _Heard;
 };
 
 /// That many rows from `firstRank` down, named "Rider" and their rank. The one of `ownRank` is the player's.

@@ -97,7 +97,9 @@ Item::Title AddTitle(Node& header, Shape shape) {
     Node& room = header.AddChild("Titles").Stretch({.left = inset, .right = inset});
     engine::Image& slash =
         AddIcon(room.AddChild("Slash").Place(anchor::Left, {0, 0}, SlashSize), "slash", theme::Alert);
-    Node& large = room.AddChild("TitleRoom").Stretch({.left = SlashSize.x + theme::Gap}).AddChild("TitleLarge");
+    constexpr engine::Edges aroundTitle{
+        .left = SlashSize.x + theme::Gap, .bottom = theme::Gap / 2, .top = theme::Gap / 2};
+    Node& large = room.AddChild("TitleRoom").Stretch(aroundTitle).AddChild("TitleLarge");
     Node& small = room.AddChild("TitleSmall");
     return {
         .frameOption = option,

@@ -21,7 +21,7 @@ constexpr auto OwnRow = "IsDataMyself";
 engine::ScrollView& AddPage(Node& parent, Shape shape) {
     constexpr float margin = theme::Gap / 2;
     const engine::Vec2 offCenter = engine::Rotated(parent.GetPosition(), -parent.GetRotation());
-    Node& viewport = AddBody(parent).SetPosition(-offCenter).AddChild("RankingList");
+    Node& viewport = AddBody(parent.AddChild("Screen").SetPosition(-offCenter)).AddChild("RankingList");
     viewport.Stretch({.bottom = margin, .top = theme::Gap + theme::TouchTarget + margin});
     return AddScrollList(viewport, shape, RowSpacing);
 }

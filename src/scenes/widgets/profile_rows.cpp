@@ -54,7 +54,8 @@ engine::ScrollView& CountryList(Node& parent) {
                        .Place(anchor::BottomRight, {-theme::Margin, 0}, {BoxSize.x, rows * ListRowHeight + 2 * padding})
                        .SetPivot(anchor::TopRight);
     AddWindow(window);
-    engine::AddHitArea(window);
+    // A touch on the scroll bar is not one outside the list.
+    engine::AddHitArea(window.AddChild("Gutter").StretchDown(1, 0, theme::Gap + padding));
 
     Node& viewport = window.AddChild("Viewport").Stretch({padding, padding, theme::Gap + padding, padding});
     auto& view = viewport.Add<engine::ScrollView>();

@@ -19,7 +19,7 @@ struct Measures {
 };
 
 Measures CurrentMeasures() {
-    return CurrentShape() == Shape::Landscape ? Measures{{292, 408}, 268, 272} : Measures{{376, 380}, 296, 668};
+    return CurrentShape() == Shape::Landscape ? Measures{{292, 408}, 268, 272} : Measures{{376, 380}, 280, 668};
 }
 
 }  // namespace
