@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "pausemenu/pages/using_display_configuration_menu.h"
+#include "pausemenu/pages/using_game_configuration_menu.h"
+#include "pausemenu/pages/using_virtual_pad_configuration_menu.h"
+#include "scenes/option/option_rows.h"
+#include "support/option_page.h"
+#include "support/player.h"
+
+namespace QX_Application {
+namespace {
+
+class Pages : public testing::Test {
+protected:
+    test::App app{{.start = false}};
+    test::OptionPage stage{app, DisplayDirection::LandScape};
+    test::Player player{app};
+    engine::Node& root = stage.frame.GetRootScrollItems();
+};
+
+TEST_F(Pages, TimesArePackedDecimalAndOneOutOfRangeShowsItsDefault) {
+    using Builder = UsingGameConfigurationMenu;
+    struct Case {
+        std::uint8_t minutes, seconds;
+        const char* shown;
+        std::pair<int, int> readBack;
+    };
+    for (const Case& c : std::vector<Case>{{0x00, 0x01, "0 m 1 s", {0x00, 0x01}},
+                                           {0x10, 0x05, "10 m 5 s", {0x10, 0x05}},
+                                           {0x29, 0x59, "29 m 59 s", {0x29, 0x59}},
+                                           {0x00, 0x00, "3 m 0 s", {0x03, 0x00}},
+                                           {0x30, 0xFF, "3 m 0 s", {0x03, 0x00}}}) {
+        auto record = GameConfigSaveData::Reset();
+        record._PlayTimeMin = c.minutes;
+        record._PlayTimeSec = c.seconds;
+        record._ContinueTimeSec = 0x30;
+        const auto menu =
+            Builder::CreateGameConfiguration(scenes::OptionRow, root, record, Builder::Mode::DetailSettingMenu, -1);
+        player.Settle();
+        EXPECT_TRUE(player.Sees(c.shown)) << c.shown;
+        const auto read = Builder::CreateDisplaySaveData(*menu, record, Builder::Mode::DetailSettingMenu);
+        EXPECT_EQ((std::pair<int, int>(read._PlayTimeMin, read._PlayTimeSec)), c.readBack);
+    }
+}
+
+TEST_F(Pages, AnAngleOrPlayAreaThatIsNotListedBecomesTheFirst) {
+    using Builder = UsingVirtualPadConfigurationMenu;
+    auto stored = VirtualPadConfigSaveData::Reset();
+    stored._ObliqueInputSensitivity = 601;
+    stored._StickLengthMin = -5;
+    const auto menu = Builder::CreateVirtualPadConfiguration(scenes::OptionRow, root, stored);
+    EXPECT_FALSE(Builder::CalcurateVirtualPadConfiguration(*menu, stored, stored, false).changeSaveData);
+    const auto left = Builder::CalcurateVirtualPadConfiguration(*menu, stored, stored, true);
+    EXPECT_TRUE(left.changeSaveData);
+    EXPECT_EQ(left.record._ObliqueInputSensitivity, 550);
+    EXPECT_EQ(left.record._StickLengthMin, 0);
+}
+
+TEST(FilterSlider, OpensOnTheNearestStep) {
+    const auto step = [](float value, float max) {
+        return UsingDisplayConfigurationMenu::ConvertFloatToIntSliderParam(value, 0, max, 10);
+    };
+    EXPECT_EQ(step(0.44F, 1.5F), 3);
+    EXPECT_EQ(step(0.015F, 0.1F), 1);
+    EXPECT_EQ(step(0.2F, 0.1F), 20);
+    EXPECT_GT(step(3e38F, 0.1F), 10);
+}
+
+}  // namespace
+}  // namespace QX_Application
