@@ -82,7 +82,8 @@ Patch TexturePatch(const Quad& quad, PictureCache& pictures) {
     Patch patch = Place(quad, quad.transform, quad.rect);
     const Vec2 texels = glm::abs(quad.uv.Size()) * Vec2(quad.texture->GetSize());
     const Vec2 texelPixels = ScaleOf(quad.transform) * quad.rect.Size() / glm::max(texels, 1e-3F);
-    const Picture& picture = pictures.Of(*quad.texture, std::max(texelPixels.x, texelPixels.y));
+    // By the smaller scale, so that the stretched parts of a sliced sprite match its corners.
+    const Picture& picture = pictures.Of(*quad.texture, std::min(texelPixels.x, texelPixels.y));
 
     // The middle of a sliced sprite is mostly one colour, or clear.
     const Rect topDown{{quad.uv.min.x, 1 - quad.uv.max.y}, {quad.uv.max.x, 1 - quad.uv.min.y}};
