@@ -1,5 +1,6 @@
 """The program starts, draws and ends in order, and says in one sentence why it cannot run."""
 
+import re
 import shutil
 import signal
 import sqlite3
@@ -52,14 +53,15 @@ class Running(DesktopTest):
 class Refusing(DesktopTest):
     def assert_refuses(self, game, reason):
         status, said = self.end_of(game)
-        self.assertRegex(said, rf"\Aveltrax: [^\n]*{reason}[^\n]*\.\n\Z")
+        ours = re.sub(r"(?m)^lib(GL|EGL) .*\n", "", said)
+        self.assertRegex(ours, rf"\Aveltrax: [^\n]*{reason}[^\n]*\.\n\Z")
         self.assertEqual(status, 1)
 
     def test_no_display(self):
         self.assert_refuses(self.start(DISPLAY="", SDL_KMSDRM_DEVICE_INDEX="99"), "no display")
 
     def test_no_gl(self):
-        self.assert_refuses(self.start(SDL_VIDEO_GL_DRIVER="absent.so"), "OpenGL ES 2")
+        self.assert_refuses(self.start(LIBGL_DRIVERS_PATH="/absent"), "OpenGL ES 2")
 
     def test_missing_assets(self):
         self.assert_refuses(self.start(shutil.copy(PROGRAM, self.folder / "copy")), "assets are missing")

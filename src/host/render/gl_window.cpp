@@ -9,6 +9,15 @@
 namespace host {
 namespace {
 
+/// Xlib ends the process on any error, such as a context that the driver cannot make. SDL sees the failure anyway.
+void SurviveXErrors() {
+    using Handler = int (*)(void* display, void* error);
+    // The library stays loaded, or it would forget the handler.
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    void* setHandler = xlib != nullptr ? SDL_LoadFunction(xlib, "XSetErrorHandler") : nullptr;
+    if (setHandler != nullptr) reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+}
+
 SdlSubsystem StartVideo(GlWindow::Kind kind) {
     if (kind == GlWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -18,6 +27,7 @@ SdlSubsystem StartVideo(GlWindow::Kind kind) {
         // outside a session.
         const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+        SurviveXErrors();
     }
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
