@@ -7,6 +7,9 @@
 #include "engine/scene/resources.h"
 #include "framework/save/save_data_information_utility.h"
 #include "framework/web_addresses.h"
+#include "frontend/logo/flow_logo.h"
+#include "frontend/registration/flow_first_registration.h"
+#include "frontend/title/flow_title.h"
 #include "localisation/localize_manager.h"
 #include "online/network_information.h"
 #include "play/flow_emulator.h"
@@ -45,6 +48,9 @@ void RegisterClasses(ClassRegistry& classes) {
         return std::make_unique<NetworkInfomation>(
             LeaderboardIDs{LeaderboardOriginal, LeaderboardHiScore, LeaderboardTarvosk});
     });
+    classes.Register<FlowBase, FlowLogo>(FlowDefined::FlowNameLogo);
+    classes.Register<FlowBase, FlowFirstRegistration>(FlowDefined::FlowNameFirstRegistration);
+    classes.Register<FlowBase, FlowTitle>(FlowDefined::FlowNameTitle);
     classes.Register<FlowBase, FlowEmurater>(FlowDefined::FlowNameEmurater);
 }
 

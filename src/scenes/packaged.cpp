@@ -4,12 +4,18 @@
 
 #include "engine/scene/resources.h"
 #include "flow/application_entry_creator.h"
+#include "scenes/frontend/opening_scenes.h"
+#include "scenes/frontend/title_scene.h"
 #include "scenes/pad/virtual_pad.h"
 #include "scenes/play/play_scene.h"
 
 namespace QX_Application::scenes {
 
 void RegisterScenes() {
+    RegisterFlowScene("SceneLogo", FlowID::Logo, BuildLogoScene);
+    RegisterFlowScene("SceneFirstRegistration", FlowID::FirstRegistration, BuildRegistrationScene);
+    RegisterFlowScene("SceneTitleKorv", FlowID::Title, BuildTitleScene);
+    RegisterFlowScene("SceneTitleKorvVertical", FlowID::Title, BuildVerticalTitleScene);
     RegisterFlowScene("SceneEmuraterKorv", FlowID::Emurater, BuildPlayScene);
 }
 

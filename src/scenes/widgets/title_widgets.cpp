@@ -54,10 +54,12 @@ RankingButton& TitleRankingBadge(Node& parent) {
     Node& badge = AddBadge(holder);
     // What remains while the player has no rank.
     AddBadgeIcon(badge, "trophy", theme::Line);
+    engine::Image& trophy = AddBadgeIcon(badge, "trophy", engine::Color::Clear());
+    trophy.GetNode().SetName("Trophy");
     return holder.Add<RankingButton>(RankingButton::Parts{
         .badge = badge,
         .frameObject = AddPlateOutline(badge.AddChild("Frame").SetActive(false)).GetNode(),
-        .trophyObject = AddBadgeIcon(badge, "trophy", engine::Color::Clear()),
+        .trophyObject = trophy,
         .exclamationObject = AddAlertDot(badge).GetNode().SetActive(false),
         .trophyColors = {theme::Gold, theme::Silver, theme::Copper, theme::Iron},
     });
@@ -81,6 +83,19 @@ LoginButton& TitleLoginButton(Node& parent) {
         .normalFrameSprite = frame.GetSprite(),
         .selectedFrameSprite = engine::LoadSprite("ui/plate"),
     });
+}
+
+BluetoothButton& TitleControllerButton(Node& parent) {
+    Node& node = parent.AddChild("ControllerButton");
+    engine::Image& plate = AddPlate(node);
+    plate.SetRaycastTarget(true);
+    AddPlateOutline(node, CornerFrame);
+    // The button swaps the picture of its face, so that is the icon.
+    return ButtonLook(node)
+        .Tint(plate, state_colors::Row)
+        .Face(AddBadgeIcon(node, "gamepad", theme::Text), {theme::Text, theme::Text, theme::Text})
+        .NormalAfterFix()
+        .Make<BluetoothButton>(engine::LoadSprite("ui/gamepad"), engine::LoadSprite("ui/gamepad_off"));
 }
 
 WebViewButton& TitleNewsButton(Node& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/namespaces.h"
+#include "gui/button/bluetooth_button.h"
 #include "gui/widgets/title_badges.h"
 #include "gui/widgets/title_buttons.h"
 
@@ -19,6 +20,7 @@ inline constexpr float TitleBadgePitch = 92;
 RankingButton& TitleRankingBadge(engine::Node& parent);
 SaveButton& TitleSaveBadge(engine::Node& parent);
 LoginButton& TitleLoginButton(engine::Node& parent);
+BluetoothButton& TitleControllerButton(engine::Node& parent);
 WebViewButton& TitleNewsButton(engine::Node& parent);
 
 }  // namespace QX_Application::scenes

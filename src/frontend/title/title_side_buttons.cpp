@@ -1,0 +1,89 @@
+// The buttons beside the column. While the player is away through one of them, system dialogs are held for later.
+
+#include "engine/host/host.h"
+#include "frontend/title/flow_title.h"
+#include "gui/dialog/dialog_manager.h"
+#include "input/input_wrapper.h"
+#include "localisation/localize_manager_base.h"
+#include "pausemenu/controller/using_controller_editor_menu.h"
+
+namespace QX_Application {
+namespace {
+
+/// Lets the button's sound end before the browser takes the focus.
+constexpr float FixSEWait = 0.7F;
+
+void CallOnClick(GUIEventTrigger& trigger, std::function<void()> step) {
+    trigger.SetPointerClickAction([step = std::move(step)](const engine::PointerEvent& /*event*/) { step(); });
+}
+
+}  // namespace
+
+void FlowTitle::CreateSideButtons() {
+    const SceneTitle::Buttons& buttons = Scene().buttons;
+    _LoginButton = buttons.login.Create();
+    _LoginButton->SetPointerClickAction(Callback(&FlowTitle::OnPressedLoginButton));
+    _BluetoothButton = buttons.bluetooth.Create();
+    _BluetoothButton->SetSprite(InputWrapper::Instance().GetEnableBluetoothPad());
+    _BluetoothButton->SetPointerClickAction(Callback(&FlowTitle::OnPressedBluetoothButton));
+    CallOnClick(buttons.policy.Create(), Callback(&FlowTitle::OnPressedPolicyButton));
+    CallOnClick(buttons.terms.Create(), Callback(&FlowTitle::OnPressedTermsButton));
+    _WebViewButton = buttons.webView.Create();
+    _WebViewButton->SetPointerClickAction(Callback(&FlowTitle::OnPressedWebViewButton));
+}
+
+bool FlowTitle::LeaveFor(Phase phase) {
+    if (_Phase != Phase::Title) return false;
+    PlaySE(SoundResources::SE_Fix);
+    DialogManager::SystemDialogInstance().SetEnabledSaveRequest(true);
+    _Phase = phase;
+    return true;
+}
+
+void FlowTitle::OnPressedPolicyButton() {
+    if (LeaveFor(Phase::PolicySEWait)) _SETimer = FixSEWait;
+}
+
+void FlowTitle::OnPressedTermsButton() {
+    if (LeaveFor(Phase::TermsSEWait)) _SETimer = FixSEWait;
+}
+
+void FlowTitle::AwaitPage(const WebAddresses::Localized& address) {
+    _SETimer -= engine::DeltaTime();
+    if (_SETimer > 0) return;
+    engine::GetHost().OpenAddress(address.For(IsJapanese()));
+    _Phase = Phase::StackErrorDialoCheck;
+}
+
+void FlowTitle::OnPressedBluetoothButton() {
+    LeaveFor(Phase::ControllerSettingOpen);
+}
+
+void FlowTitle::FollowPadConnection() {
+    InputWrapper& input = InputWrapper::Instance();
+    const bool connected = input.IsConnectedPad(PadID::Pad1);
+    if (connected == input.GetEnableBluetoothPad()) return;
+    input.SetEnableBluetoothPad(connected);
+    _BluetoothButton->SetSprite(connected);
+}
+
+void FlowTitle::ApplyControllerConfig() {
+    InputWrapper::Instance().SetVirtualControllerConfig(
+        UsingControllerEditorMenu::CreateVirtualControllerConfigs(SaveData()._ControllerConfig));
+}
+
+void FlowTitle::BeginReplay() {
+    _StackErrorDialogIdx = 0;
+    DialogManager::SystemDialogInstance().SetEnabledSaveRequest(false);
+    _Phase = Phase::StackErrorDialoWait;
+}
+
+void FlowTitle::ReplayHeldDialog() {
+    DialogManager& system = DialogManager::SystemDialogInstance();
+    if (!system.GetDialogEnd()) return;
+    if (const auto held = system.GetRequestItem(_StackErrorDialogIdx++)) return system.OpenFromItem(*held);
+    system.ClearRequest();
+    _Phase = Phase::Title;
+}
+
+}  // namespace QX_Application
