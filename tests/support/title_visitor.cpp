@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "frontend/title/title_button_id.h"
+#include "gui/overlay/fade.h"
 
 namespace test {
 namespace {

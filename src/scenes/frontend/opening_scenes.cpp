@@ -1,6 +1,7 @@
 #include "scenes/frontend/opening_scenes.h"
 
 #include "engine/ui/canvas.h"
+#include "framework/screen_wrapper.h"
 #include "frontend/logo/scene_logo.h"
 #include "frontend/registration/scene_first_registration.h"
 #include "localisation/localize_manager_base.h"
