@@ -5,8 +5,10 @@
 #include "app/application_entry.h"
 #include "app/launch.h"
 #include "flow/scene_entry.h"
+#include "gui/dialog/dialog_manager.h"
+#include "input/input_wrapper.h"
 #include "scenes/packaged.h"
-#include "support/app.h"
+#include "support/player.h"
 #include "support/sight.h"
 
 namespace QX_Application {
@@ -14,6 +16,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using Call = test::ScriptedServices::Call;
 
 /// What the test lets the flows do, and what they did.
 struct Script {
@@ -43,7 +47,7 @@ private:
 
 class Flows : public testing::Test {
 protected:
-    void Start() {
+    void Launch() {
         app.Start([this] {
             Install();
             for (const FlowParam& row : FlowDefined::FlowParams) {
@@ -56,6 +60,10 @@ protected:
             }
             engine::LoadSceneAsync("SceneLogo");
         });
+    }
+
+    void Start() {
+        Launch();
         app.WaitForFlow(FlowID::Logo);
     }
 
@@ -83,6 +91,48 @@ protected:
     Script script;
     test::App app{{.start = false}};
 };
+
+TEST_F(Flows, TheFirstFlowComesAfterTheSettingsTheSignInAndTheStoredDirection) {
+    app.ChangeSettings([](auto& settings) { settings._DisplayConfig.SetDirection(DisplayDirection::Prtrait); });
+    auto& services = app.Host().services;
+    services.Delay(Call::SignIn, 1);
+    Launch();
+    ASSERT_TRUE(app.WaitUntil([] { return static_cast<bool>(ApplicationEntry::Instance()); }));
+    EXPECT_FALSE(InputWrapper::Instance().IsActiveVirtualPad());
+
+    app.Step(2);
+    EXPECT_EQ(services.Count(Call::SignIn), 1);
+    EXPECT_EQ(app.Settings()._DisplayConfig.GetDirection(), DisplayDirection::Prtrait);
+    app.Wait(0.5F);
+    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::LandScape);
+
+    ASSERT_TRUE(app.WaitUntil([&] { return services.IsSignedIn(); }));
+    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::Prtrait);
+    EXPECT_THAT(script.calls, IsEmpty());
+    EXPECT_THAT(CallsOver(1), ElementsAre("init", "calc", "gui"));
+}
+
+TEST_F(Flows, AFlowStartsBehindAFailedSignInButHearsNothingUntilItsDialogHasEnded) {
+    app.Host().services.Fail(Call::SignIn);
+    Start();
+    const InputWrapper& input = InputWrapper::Instance();
+    test::Player player(app);
+    player.FingerDown(0, {5, 5});
+    EXPECT_FALSE(input.GetTouchStart(0));
+    EXPECT_TRUE(input.GetTouchStart(0, InputWrapper::InputGetAuthoritySystemDialog));
+    player.FingerUp(0);
+
+    // The key that closes the dialog is hidden up to the frame in which the dialog ends.
+    player.Settle();
+    player.Hold(engine::KeyCode::Escape);
+    ASSERT_TRUE(app.WaitUntil([&] {
+        EXPECT_FALSE(input.GetPress(PadID::Pad1, PadButton::Cancel));
+        return DialogManager::SystemDialogInstance().GetDialogEnd();
+    }));
+    app.Step();
+    EXPECT_TRUE(input.GetPress(PadID::Pad1, PadButton::Cancel));
+    EXPECT_FALSE(input.GetDown(PadID::Pad1, PadButton::Cancel));
+}
 
 TEST_F(Flows, AFlowHasControlOnlyBetweenItsFadesAndCanHoldTheScreenBlack) {
     Start();
