@@ -53,7 +53,7 @@ class Running(DesktopTest):
 class Refusing(DesktopTest):
     def assert_refuses(self, game, reason):
         status, said = self.end_of(game)
-        ours = re.sub(r"(?m)^lib(GL|EGL) .*\n", "", said)
+        ours = re.sub(r"(?m)^lib(GL|EGL) .*\n+", "", said)
         self.assertRegex(ours, rf"\Aveltrax: [^\n]*{reason}[^\n]*\.\n\Z")
         self.assertEqual(status, 1)
 
