@@ -1,5 +1,6 @@
 #include "pausemenu/pause_menu.h"
 
+#include "engine/controls/scroll_view.h"
 #include "gui/common_resources.h"
 #include "gui/dialog/dialog_manager.h"
 #include "gui/frame/gui_menu_frame.h"
@@ -125,7 +126,9 @@ GUISingleMenu& PauseMenu::Page() const {
 
 engine::Node& PauseMenu::ClearList() {
     Release(_MenuItems);
-    return _MenuFrame->GetRootScrollItems();
+    engine::Node& root = _MenuFrame->GetRootScrollItems();
+    if (auto* view = root.GetInParents<engine::ScrollView>()) view->SetOffset(0);
+    return root;
 }
 
 void PauseMenu::Ask(int message, Phase next) {

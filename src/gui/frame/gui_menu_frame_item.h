@@ -98,6 +98,7 @@ public:
     void SetAciveTitleFrame(bool active);
     void SetAlfaBackImage(float alfa) { _Parts.backImage.SetColor(engine::Color::White().WithAlpha(alfa)); }
 
+    FrameMode GetMode() const { return _Mode; }
     const Parts& GetParts() const { return _Parts; }
     /// Return, then close.
     std::array<AnimationButton*, 2> GetButtons() const { return {&_Parts.buttonReturn, &_Parts.buttonCross}; }

@@ -23,7 +23,8 @@ constexpr float LongHighlightBeyond = 8;
 
 constexpr RowLayout Option{theme::RowHeight, 72, label::Row, 600};
 constexpr RowLayout OptionPortrait{PortraitRowHeight, 60, label::Paragraph, 440};
-constexpr RowLayout TwoValue{theme::RowHeight, 72, label::Row, 640, 480};
+/// Its values fit a list that stands between the controls of the on-screen pad.
+constexpr RowLayout TwoValue{theme::RowHeight, 60, label::Row, 440, 384};
 constexpr RowLayout TwoValuePortrait{PortraitRowHeight, 60, label::Paragraph, 440, 384};
 constexpr RowLayout Controller{theme::RowHeight, 72, label::Row.ForName(), 320, 340};
 constexpr RowLayout ControllerPortrait{PortraitRowHeight, 60, label::Row.ForName(), 230, 270};
