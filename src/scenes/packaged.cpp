@@ -6,6 +6,7 @@
 #include "flow/application_entry_creator.h"
 #include "scenes/frontend/opening_scenes.h"
 #include "scenes/frontend/title_scene.h"
+#include "scenes/manual/manual_pages.h"
 #include "scenes/pad/virtual_pad.h"
 #include "scenes/play/play_scene.h"
 
@@ -20,6 +21,7 @@ void RegisterScenes() {
 }
 
 void RegisterResources() {
+    RegisterManualPages();
     engine::RegisterResource<VirtualPadList>(VirtualPadList::ResourceName, VirtualPadListTemplate);
 }
 

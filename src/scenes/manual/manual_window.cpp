@@ -1,6 +1,7 @@
 #include "scenes/manual/manual_window.h"
 
 #include "engine/ui/canvas.h"
+#include "localisation/manual_texts.h"
 #include "scenes/canvas_order.h"
 #include "scenes/frame/menu_frame.h"
 #include "scenes/pieces/buttons.h"
@@ -51,6 +52,13 @@ ManualFrame& AddManualWindow(Node& parent, Shape shape) {
     };
     constexpr float numberX = (NumberWidth + theme::Gap) / 2;
     number("Slash", 0, label::Note.Centered(), "/");
+
+    // A lone page has no counter: it is the guide before a game.
+    Node& hint = counter.AddChild("Hint").Stretch({.left = theme::Margin, .right = theme::Margin});
+    const LabelStyle hintStyle = label::Row.Bold().Colored(theme::Selection);
+    engine::Text& hintText =
+        AddLabel(hint, landscape ? hintStyle : hintStyle.Centered(), GetManualText(ManualText::TapToStart));
+    AddLayoutRule(hint, [&] { hintText.SetEnabled(!plate.IsActive()); });
 
     const float arrowX = landscape ? theme::Margin : 2 * theme::Gap;
     return window.Add<ManualFrame>(ManualFrame::Parts{
