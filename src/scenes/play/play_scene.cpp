@@ -6,6 +6,7 @@
 #include "scenes/pause/pause_menu_look.h"
 #include "scenes/play/game_screen.h"
 #include "scenes/play/score_board.h"
+#include "scenes/widgets/player_cards.h"
 
 namespace QX_Application::scenes {
 
@@ -23,6 +24,8 @@ void BuildPlayScene(engine::Node& root) {
     scene._MenuRoot = addCanvas("MenuCanvas", canvas_order::Menu);
     scene._PauseMenuLook = MakePauseMenuLook();
     scene._DialogParent = addCanvas("PlayDialogCanvas", canvas_order::Dialog);
+    scene._GuiWaitingFrameItemTemplate = {engine::LoadSprite("title/landscape"), engine::LoadSprite("title/portrait")};
+    scene._NetworkPlayerInfomationTemplate = OnlinePlayerCards;
 }
 
 }  // namespace QX_Application::scenes
