@@ -10,6 +10,8 @@
 #include "flow/scene_entry.h"
 #include "framework/save/android_save_data_manager.h"
 #include "framework/save/save_data_information_utility.h"
+#include "input/input_wrapper.h"
+#include "pausemenu/controller/using_controller_editor_menu.h"
 #include "scenes/packaged.h"
 
 namespace test {
@@ -75,6 +77,9 @@ void App::StartStage(std::function<void()> eachFrame) {
 void App::StartAt(FlowID flow, std::function<void(PlayerInfomation&)> prepare) {
     Start([this, flow, prepare = std::move(prepare)] {
         LaunchStage([this, flow, prepare](FlowBase& stage) {
+            // The one thing that the logo does for the flows after it.
+            InputWrapper::Instance().SetVirtualControllerConfig(
+                UsingControllerEditorMenu::CreateVirtualControllerConfigs(Settings()._ControllerConfig));
             if (prepare) prepare(Information());
             stage.SetNextFlow(flow);
         });

@@ -6,8 +6,6 @@
 #include "gui/dialog/dialog_manager.h"
 #include "gui/frame/gui_menu_frame_item.h"
 #include "gui/overlay/fade.h"
-#include "input/input_wrapper.h"
-#include "pausemenu/controller/using_controller_editor_menu.h"
 #include "support/sight.h"
 
 namespace test {
@@ -28,8 +26,6 @@ void Gamer::StartGame(Mode mode, int stateSave) {
     _App.StartAt(FlowID::Emurater, [mode, stateSave](PlayerInfomation& information) {
         information.Status()._GameMode = static_cast<int>(mode);
         information.Status()._UseStateSave = stateSave;
-        InputWrapper::Instance().SetVirtualControllerConfig(
-            UsingControllerEditorMenu::CreateVirtualControllerConfigs(information.SaveData()._ControllerConfig));
     });
     WaitForGame();
 }

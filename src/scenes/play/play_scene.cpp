@@ -24,7 +24,8 @@ void BuildPlayScene(engine::Node& root) {
     scene._MenuRoot = addCanvas("MenuCanvas", canvas_order::Menu);
     scene._PauseMenuLook = MakePauseMenuLook();
     scene._DialogParent = addCanvas("PlayDialogCanvas", canvas_order::Dialog);
-    scene._GuiWaitingFrameItemTemplate = {engine::LoadSprite("title/landscape"), engine::LoadSprite("title/portrait")};
+    scene._GuiWaitingFrameItemTemplate = {engine::LoadSprite("play/wallpaper_3"),
+                                          engine::LoadSprite("play/wallpaper_3")};
     scene._NetworkPlayerInfomationTemplate = OnlinePlayerCards;
 }
 
