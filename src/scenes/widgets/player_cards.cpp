@@ -12,31 +12,31 @@ using engine::Node;
 using engine::Vec2;
 namespace anchor = engine::anchor;
 
-constexpr float LineHeight = 50;
+constexpr float LineHeight = 42;
 constexpr float Inset = theme::Gap / 2;
 
 OnlinePlayerInfoItem& AddCard(Node& parent, const char* name, Vec2 corner, engine::Color accent) {
     // In landscape, the room that the game picture leaves beside it.
     const float width = CurrentShape() == Shape::Landscape ? 212 : 480;
-    Node& card = parent.AddChild(name).Place(corner, {0, 0}, {width, 3 * LineHeight + 2 * Inset});
+    Node& card = parent.AddChild(name).Place(corner, {0, 0}, {width, 3 * LineHeight + Inset});
     AddPanel(card, theme::Veil);
     AddPanelOutline(card, accent);
     const auto line = [&](const char* lineName, float index) -> auto& {
-        return card.AddChild(lineName).StretchAcross(1, -Inset - index * LineHeight, LineHeight, Inset, Inset);
+        return card.AddChild(lineName).StretchAcross(1, -Inset / 2 - index * LineHeight, LineHeight, Inset, Inset);
     };
     const auto [flag, code] = AddFlagAndCode(line("Country", 0), label::Note);
     return card.Add<OnlinePlayerInfoItem>(OnlinePlayerInfoItem::Parts{
         .textCountry = code,
         .imageCountry = flag,
         .textName = AddLabel(line("Name", 1), label::Note.Colored(theme::Text).ForName()),
-        .textScore = AddLabel(line("Score", 2), label::Row.Bold().FlushRight().Colored(theme::Gold)),
+        .textScore = AddLabel(line("Score", 2), label::Note.Bold().FlushRight().Colored(theme::Gold)),
     });
 }
 
 }  // namespace
 
 OnlinePlayerInfoRoot& OnlinePlayerCards(Node& parent) {
-    Node& root = parent.AddChild("OnlinePlayers").Stretch({Inset, 0, Inset, theme::HeaderHeight});
+    Node& root = parent.AddChild("OnlinePlayers").Stretch(engine::Edges::All(Inset));
     OnlinePlayerInfoItem& player1 = AddCard(root, "Player1", anchor::TopLeft, theme::Selection);
     return root.Add<OnlinePlayerInfoRoot>(player1, AddCard(root, "Player2", anchor::TopRight, theme::Alert));
 }

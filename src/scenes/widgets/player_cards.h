@@ -5,7 +5,7 @@
 
 namespace QX_Application::scenes {
 
-/// A card at each side of the screen, below the on-screen pad's pause button.
+/// A card in each top corner of the screen, above the on-screen pad's pause button.
 OnlinePlayerInfoRoot& OnlinePlayerCards(engine::Node& parent);
 /// In the middle of its parent.
 UserNameFrame& UserNamePlate(engine::Node& parent);
