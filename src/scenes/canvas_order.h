@@ -13,6 +13,8 @@ inline constexpr int Manual = 25;
 inline constexpr int VirtualPad = 30;
 inline constexpr int PadLayoutEditor = 40;
 inline constexpr int Dialog = 50;
+/// A controller is tried out while a dialog is open, whose scrim must not dim it.
+inline constexpr int ControllerPreview = 55;
 inline constexpr int WaitingIcon = 60;
 inline constexpr int Fade = 70;
 inline constexpr int WaitingIconOverFade = 80;
