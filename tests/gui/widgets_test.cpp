@@ -43,6 +43,11 @@ TEST_F(Widgets, ATitleRowIsSelectedWholeAndItsButtonsAreConfirmedApart) {
     EXPECT_THAT(stage.Heard(), ElementsAre("select", "mode_start"));
     EXPECT_THAT(fixed, ElementsAre(105, 100));
     EXPECT_EQ(modes.GetButtonObject(7), nullptr);
+
+    // A pointer takes the cursor straight after the pad has moved it.
+    Push(modes, {Down});
+    modes.SetCursor(2, false);
+    EXPECT_EQ(modes.GetButton(1)->GetState(), AnimState::Normal);
 }
 
 TEST_F(Widgets, AHiddenBadgeCanShowAgain) {

@@ -50,10 +50,7 @@ int& GUIOptionMenu::RepeatInputFrame() {
     return Shared().repeatInputFrame;
 }
 
-GUIOptionMenu::GUIOptionMenu() {
-    _InputData.fill(InputEvent::None);
-}
-
+GUIOptionMenu::GUIOptionMenu() = default;
 GUIOptionMenu::~GUIOptionMenu() = default;
 
 void GUIOptionMenu::Init(std::unique_ptr<GUIMenuManagerBase> manager, engine::Node& rootObject) {
@@ -138,33 +135,10 @@ void GUIOptionMenu::Calc() {
         _IsSelectSlider = std::ranges::any_of(
             ValueColumns, [this](Column column) { return TypeOf(GetCursorInfo(column)) == InfoType::Slider; });
     }
-    if (_IsSelectSlider) CheckSliderSpeed();
+    if (_IsSelectSlider) _SliderSpeed.Calc(_InputEvent, IsStepInput(_InputEvent), SliderOffset());
     SetEvent();
     if (RepeatValueIndex() != 0) ++RepeatInputFrame();
     SharedManager().Calc();
-}
-
-void GUIOptionMenu::CheckSliderSpeed() {
-    const auto inputAt = [this](int frame) -> InputEvent& { return _InputData.at(static_cast<std::size_t>(frame)); };
-    inputAt(_InputFrameCounter) = _InputEvent;
-
-    if (IsStepInput(_InputEvent)) {
-        const int previous = std::exchange(_InputPrevFrame, _InputFrameCounter);
-        if (previous >= 0 && inputAt(previous) != _InputEvent) {
-            SliderOffset() = SliderOffsetDefault;
-        } else if (previous >= 0 && std::ranges::count(_InputData, _InputEvent) >= SliderOffsetPlusCount) {
-            ++SliderOffset();
-        }
-    } else if (_InputEvent != InputEvent::None) {
-        SliderOffset() = SliderOffsetDefault;
-        return;
-    }
-
-    _InputFrameCounter = (_InputFrameCounter + 1) % InputHistory;
-    if (_InputFrameCounter == _InputPrevFrame) {
-        SliderOffset() = SliderOffsetDefault;
-        _InputPrevFrame = -1;
-    }
 }
 
 void GUIOptionMenu::SetEvent() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <limits>
 #include <memory>
 
 #include "engine/scene/node.h"
+#include "gui/button/step_accelerator.h"
 #include "gui/option/value/value_info_base.h"
 
 namespace QX_Framework {
@@ -106,11 +106,8 @@ protected:
     virtual void OnValueStepped(int /*row*/, Column /*column*/) {}
 
 private:
-    static constexpr int InputHistory = 30;
-
     GUIMenuManagerBase& SharedManager() const;
     ValueInfoBase* GetCursorInfo(Column column) const;
-    void CheckSliderSpeed();
     void SetEvent();
     void FixCursorRow();
     void SetValue(Column column, bool plus);
@@ -124,9 +121,7 @@ private:
     bool _EnableLoop = false;
 
     bool _IsSelectSlider = false;
-    std::array<InputEvent, InputHistory> _InputData{};
-    int _InputFrameCounter = 0;
-    int _InputPrevFrame = -1;  // where in `_InputData` the last horizontal input is
+    StepAccelerator<InputEvent> _SliderSpeed{InputEvent::None, SliderOffsetPlusCount};
 };
 
 }  // namespace QX_Framework

@@ -1,6 +1,7 @@
 #include "gui/screen/gui_display_menu.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "framework/sound/sound_manager.h"
 #include "input/input_wrapper.h"
@@ -115,7 +116,8 @@ void GUIDisplayMenu::QueueArrow() {
 
 void GUIDisplayMenu::Calc(DisplayDirection direction) {
     CalcHold();
-    CalcValueOffset();
+    const bool isStep = _InputEvent >= InputEvent::UpperValuePlus && _InputEvent <= InputEvent::BottomValueMinus;
+    _Speed.Calc(_InputEvent, isStep, _ValueOffset);
     CalcEvent(direction);
     _AnimationController.Calc();
 }
@@ -128,25 +130,6 @@ void GUIDisplayMenu::CalcHold() {
     if (++_RepeatCount < RepeatStayCount + RepeatIntervalCount) return;
     _RepeatCount = RepeatStayCount;
     QueueArrow();
-}
-
-void GUIDisplayMenu::CalcValueOffset() {
-    const InputEvent event = _InputData[_InputFrameCounter] = _InputEvent;
-    if (event >= InputEvent::ChangeInfo && event <= InputEvent::Back) return ResetValueOffset();
-
-    if (event >= InputEvent::UpperValuePlus && event <= InputEvent::BottomValueMinus) {
-        const auto previous = std::exchange(_InputPrevFrame, _InputFrameCounter);
-        if (previous && _InputData[*previous] != event) {
-            ResetValueOffset();
-        } else if (previous && std::ranges::count(_InputData, event) >= SpeedPlusCount) {
-            ++_ValueOffset;
-        }
-    }
-    _InputFrameCounter = (_InputFrameCounter + 1) % HistoryLength;
-    if (_InputPrevFrame == _InputFrameCounter) {
-        ResetValueOffset();
-        _InputPrevFrame.reset();
-    }
 }
 
 void GUIDisplayMenu::CalcEvent(DisplayDirection direction) {

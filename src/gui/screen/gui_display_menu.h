@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "gui/button/animation_controller.h"
+#include "gui/button/step_accelerator.h"
 #include "gui/screen/gui_display_calculation.h"
 #include "gui/screen/gui_display_menu_item.h"
 
@@ -86,8 +85,6 @@ private:
         GUIDisplayCalculation::StepRule allows;
     };
 
-    static constexpr std::size_t HistoryLength = 30;
-
     void InitButtons();
     Line UpperLine() const;
     Line BottomLine() const;
@@ -101,7 +98,6 @@ private:
     void QueueArrow();
 
     void CalcHold();
-    void CalcValueOffset();
     void CalcEvent(DisplayDirection direction);
     void Step(const Line& line, bool plus, DisplayDirection direction);
     void ShowChange(DisplayDirection direction);
@@ -124,9 +120,7 @@ private:
     int _ButtonID = -1;
     int _RepeatCount = 0;
 
-    std::array<InputEvent, HistoryLength> _InputData{};
-    std::optional<std::size_t> _InputPrevFrame;  // where the last value event lies in the history
-    std::size_t _InputFrameCounter = 0;
+    StepAccelerator<InputEvent> _Speed{InputEvent::UpperValuePlus, SpeedPlusCount};
     int _ValueOffset = 1;  // units for each value event
 };
 
