@@ -36,6 +36,15 @@ TEST_P(Profile, ByFingerAndMouse) {
     EXPECT_FALSE(player.Sees("lB"));
 }
 
+TEST_P(Profile, AListThatASecondFingerOpensWhileTypingStillSetsTheCountry) {
+    const GUIProfileSettingMenu& menu = stage.OpenProfile({"Ann", Japan});
+    player.FingerDown(0, player.LocateNode("ProfileCountry"));
+    player.TapNode("ProfileName");
+    player.FingerUp(0);
+    player.Tap("KW");
+    EXPECT_EQ(menu.GetInfo().Country, static_cast<int>(CountryIndex::Kuwait));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDirections, Profile, testing::ValuesIn(test::AllDirections));
 
 using ProfileByPad = test::WidgetTest;
@@ -67,6 +76,15 @@ TEST_F(ProfileByPad, TheListOpensAtTheCountryAndFollowsTheHighlight) {
     Push(menu, {Down, Cancel, None});
     EXPECT_EQ(menu.GetInfo().Country, Japan + 5);
     EXPECT_TRUE(player.Sees("MT"));
+}
+
+TEST_F(ProfileByPad, CancelLeavesTheNameFieldWithWhatWasTyped) {
+    GUIProfileSettingMenu& menu = stage.OpenProfile({"Ann", 0});
+    Push(menu, {Fix});
+    player.Type("a");
+    Push(menu, {Cancel, None});
+    EXPECT_FALSE(menu.IsOpenGUI());
+    EXPECT_EQ(menu.GetInfo().Name, "Anna");
 }
 
 TEST_F(ProfileByPad, WhatChangesNothingSoundsSo) {

@@ -72,6 +72,14 @@ TEST_P(SaveSlots, ASlotAndItsDeleteButtonAreReportedApart) {
     EXPECT_EQ(std::ranges::count(states, AnimState::Selected), 1);
 }
 
+TEST_P(SaveSlots, AConfirmedSlotIsNoDeletionOnceTheWindowHasEnded) {
+    window.SetInputSave(Input::Fix);
+    app.Step();
+    window.Term();
+    EXPECT_EQ(window.GetFix(), 0);
+    EXPECT_EQ(window.GetDeleteIndex(), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDirections, SaveSlots, testing::ValuesIn(test::AllDirections));
 
 using SaveSlotFaces = test::WidgetTest;

@@ -84,6 +84,9 @@ void GUIProfileSettingMenu::Calc() {
         InputList();
     } else if (_State == State::Idle) {
         InputRows();
+    } else if (_InputEventCurrent == InputEvent::Cancel) {
+        // A desktop has no keyboard on the screen by which a player with only a controller could leave the field.
+        _NameSetting->InputField().Deactivate();
     }
     _AnimationController.Calc();
 }
@@ -177,9 +180,11 @@ void GUIProfileSettingMenu::OnNameEditEnd(const std::string& name) {
 }
 
 void GUIProfileSettingMenu::OpenDropdown() {
-    // A tap that ends the name's edit can be over within one frame, and opens the list all the same.
-    if (_State == State::CloseName) ReturnToIdle();
-    if (_State == State::Idle) BeginEdit(State::EditCountry, ID_Country);
+    if (_State == State::EditCountry) return;
+    // A tap opens the list in any state: a second finger's, or one that ends the name's edit within one frame.
+    _NameSetting->InputField().Deactivate();
+    ReturnToIdle();
+    BeginEdit(State::EditCountry, ID_Country);
 }
 
 void GUIProfileSettingMenu::FixCountry(int index) {

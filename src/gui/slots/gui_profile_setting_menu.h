@@ -33,7 +33,7 @@ public:
               std::string_view countryLabel, const NameTemplate& nameTemplate, const CountryTemplate& countryTemplate,
               engine::Node& nameRoot, engine::Node& countryRoot);
     void Term() override;
-    /// `Cancel` only closes the country list; leaving the page is the owner's.
+    /// `Cancel` only ends an edit; leaving the page is the owner's.
     void SetInput(InputEvent input) { _InputEvent = input; }
     void Calc() override;
 

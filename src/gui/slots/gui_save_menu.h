@@ -56,6 +56,7 @@ private:
     public:
         using AnimationController::Init;
         void Init(int length, int type) override;
+        int GetLength() const { return _Length; }
         int GetCursor() const override { return SlotOf(_Cursor); }
 
     protected:
@@ -71,7 +72,7 @@ private:
         int _Length = 0;
     };
 
-    int SlotCount() const { return static_cast<int>(_SaveItems.size()); }
+    int SlotCount() const { return _AnimationController.GetLength(); }
     engine::Vec2 SlotPosition(int index) const;
     engine::Vec2 ContainerPosition() const;
 
