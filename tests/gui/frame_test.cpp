@@ -24,9 +24,7 @@ protected:
 
     void Open(FrameMode mode) {
         if (frame) frame->Term();
-        const bool landscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
-        frame.emplace().Init(mode, "Menu", landscape ? scenes::MenuFrameTemplate : scenes::MenuFrameVerticalTemplate,
-                             test::AddCanvas());
+        frame.emplace().Init(mode, "Menu", scenes::MenuFrameTemplateFor(), test::AddCanvas());
         frame->Open();
         app.Step();
     }
@@ -97,6 +95,11 @@ TEST_F(Frame, ALargeTitleLeavesBeforeTheNextAndANewLookComesAtOnce) {
     frame->SetTitleLabelInAnimation(FrameMode::Ranking, "Ranking");
     app.Step(2);
     EXPECT_EQ(Parts().title.textLarge.GetText(), "Menu");
+    const engine::Node& title = Parts().title.textLarge.GetNode();
+    for (float opacity = 1; Parts().title.textLarge.GetText() == "Menu"; app.Step()) {
+        const float before = std::exchange(opacity, title.GetOpacity());
+        ASSERT_LE(opacity, before) << "The old title flashes";
+    }
     player.Settle();
     EXPECT_TRUE(player.Sees("Ranking"));
     EXPECT_EQ(engine::HitTest({640, 360}), nullptr);

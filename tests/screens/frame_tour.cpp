@@ -16,8 +16,7 @@ using Text = TLocalizeText;
 const test::Tour Frames("frames", [](test::Visit& visit) {
     GUIMenuFrame frame;
     visit.app.StartStage([&] { frame.Calc(); });
-    frame.Init(FrameMode::Option, GetText(Text::CaptionVirtualPadSetting),
-               IsLandscape(visit.direction) ? scenes::MenuFrameTemplate : scenes::MenuFrameVerticalTemplate,
+    frame.Init(FrameMode::Option, GetText(Text::CaptionVirtualPadSetting), scenes::MenuFrameTemplateFor(),
                test::AddCanvas(scenes::canvas_order::Menu));
     frame.SetScrollText(GetText(Text::TitleGuideMessageTarvosk));
     frame.Open();

@@ -10,7 +10,7 @@ using namespace QX_Application;
 OptionPage::OptionPage(App& app, DisplayDirection direction) : _Direction(direction) {
     app.ChangeSettings([&](SavedataInfomation& settings) { settings._DisplayConfig.SetDirection(direction); });
     app.StartStage([this] { Step(); });
-    frame.Init(FrameMode::Option, "", Pick(scenes::MenuFrameTemplate, scenes::MenuFrameVerticalTemplate), AddCanvas());
+    frame.Init(FrameMode::Option, "", scenes::MenuFrameTemplateFor(), AddCanvas());
     frame.Open();
     app.Wait(1);
 }

@@ -22,10 +22,6 @@ using namespace QX_Application;
 
 namespace {
 
-engine::Template<GUIMenuFrameItem> FrameTemplate(DisplayDirection direction) {
-    return IsLandscape(direction) ? scenes::MenuFrameTemplate : scenes::MenuFrameVerticalTemplate;
-}
-
 /// Redder to the right and bluer downwards, so that a turned or mirrored picture shows.
 Bytes Thumbnail() {
     Bytes pixels(StateSave::ThumbnailSize, 64);
@@ -80,7 +76,7 @@ engine::Node& WidgetStage::Clear() {
 
 void WidgetStage::OpenFrame(FrameMode mode, int caption) {
     engine::Node& canvas = Clear();
-    _Frame.emplace().Init(mode, GetText(caption), FrameTemplate(_Direction), canvas);
+    _Frame.emplace().Init(mode, GetText(caption), scenes::MenuFrameTemplateFor(), canvas);
     _Frame->Open();
 }
 
@@ -90,7 +86,7 @@ GUITitleSaveManager& WidgetStage::OpenSlots() {
     const std::array<GUISaveMenu::SaveMenuInfo, 5> slots{
         {{Ticks(360'129, 0), picture}, {Ticks(738'951, 9 * 60 + 5), picture}}};
     auto& window = Stepped<GUITitleSaveManager>(_Step);
-    window.Init(GetText(TLocalizeText::CaptionLoad), canvas, FrameTemplate(_Direction),
+    window.Init(GetText(TLocalizeText::CaptionLoad), canvas, scenes::MenuFrameTemplateFor(),
                 GetText(TLocalizeText::TitleGameModeOverseas), slots, scenes::SaveSlot, scenes::SaveModeTitle);
     window.SetActiveDeleteButton(true);
     window.SetCursor(0);

@@ -66,7 +66,8 @@ void SlideIn(engine::AnimatorState& state, Node& title, float from) {
 
 Animator& AnimateLargeTitle(Node& header, Node& title) {
     Animator& animator = AddAnimator(header);
-    AddState(animator, "Normal", Item::ID_FrameNormal, 0).Opacity(title, 1).Move(title, {0, 0});
+    // This state also comes for one frame between a title's leaving and the next one, and must not flash the old title.
+    AddState(animator, "Normal", Item::ID_FrameNormal, theme::StateTime).Opacity(title, 1).Move(title, {0, 0});
     SlideIn(AddState(animator, "FrameIn", Item::ID_FrameIn, theme::TransitionTime).Opacity(header, 1, 0), title,
             TitleTravel);
     SlideIn(AddState(animator, "TitleIn", Item::ID_TitleLabelIn, theme::StateTime), title, TitleTravel);
@@ -166,6 +167,10 @@ GUIMenuFrameItem& MenuFrameTemplate(Node& parent) {
 
 GUIMenuFrameItem& MenuFrameVerticalTemplate(Node& parent) {
     return AddFrame(parent, Shape::Portrait);
+}
+
+engine::Template<GUIMenuFrameItem> MenuFrameTemplateFor(Shape shape) {
+    return shape == Shape::Landscape ? MenuFrameTemplate : MenuFrameVerticalTemplate;
 }
 
 }  // namespace QX_Application::scenes

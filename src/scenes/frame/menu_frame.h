@@ -2,6 +2,7 @@
 
 #include "framework/namespaces.h"
 #include "gui/frame/gui_menu_frame_item.h"
+#include "scenes/pieces/layout.h"
 
 namespace QX_Application::scenes {
 
@@ -15,5 +16,7 @@ namespace QX_Application::scenes {
 
 GUIMenuFrameItem& MenuFrameTemplate(engine::Node& parent);
 GUIMenuFrameItem& MenuFrameVerticalTemplate(engine::Node& parent);
+/// One of those two.
+engine::Template<GUIMenuFrameItem> MenuFrameTemplateFor(Shape shape = CurrentShape());
 
 }  // namespace QX_Application::scenes

@@ -34,7 +34,7 @@ Node& FontLoader(Node& parent) {
 }
 
 GUIMenuFrameItem& FrameForDirection(Node& parent) {
-    return CurrentShape() == Shape::Landscape ? MenuFrameTemplate(parent) : MenuFrameVerticalTemplate(parent);
+    return MenuFrameTemplateFor()(parent);
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
         .rootMenuFrame = menus.AddChild("RootMenuFrame"),
         .dialogRoot = menus.AddChild("DialogRoot"),
         .manualCmp = ManualTemplate(screen),
-        .menuFrameTemplate = shape == Shape::Landscape ? MenuFrameTemplate : MenuFrameVerticalTemplate,
+        .menuFrameTemplate = MenuFrameTemplateFor(shape),
         .saveSlotTemplate = SaveSlot,
         .saveSubTitleTemplate = SaveModeTitle,
         .dialogTemplate = CommonResources::Instance().GetDialogTemplate(),

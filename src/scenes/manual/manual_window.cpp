@@ -34,7 +34,7 @@ ManualFrame& AddManualWindow(Node& parent, Shape shape) {
     Node& window = parent.AddChild("ManualWindow");
     // The frame's own veil would let the menu underneath show through.
     AddFill(window, theme::Backdrop);
-    GUIMenuFrameItem& frame = landscape ? MenuFrameTemplate(window) : MenuFrameVerticalTemplate(window);
+    GUIMenuFrameItem& frame = MenuFrameTemplateFor(shape)(window);
     frame.SetAlfaBackImage(0);
 
     Node& body = AddBody(frame.GetParts().anchors.items);

@@ -52,8 +52,7 @@ void MakeWayForPreviews(GUIMenuFrameItem& frame, Shape shape) {
 
 engine::Template<GUIMenuFrameItem> PauseFrameTemplate(Shape shape) {
     return [shape](Node& parent) -> GUIMenuFrameItem& {
-        GUIMenuFrameItem& frame =
-            shape == Shape::Landscape ? MenuFrameTemplate(parent) : MenuFrameVerticalTemplate(parent);
+        GUIMenuFrameItem& frame = MenuFrameTemplateFor(shape)(parent);
         // The menu sets the veil's opacity itself, so the tint must not thin it further.
         frame.GetParts().backImage.CrossFadeTint(theme::Backdrop, 0);
         frame.SetAlfaBackImage(theme::Veil.a);

@@ -87,15 +87,10 @@ RankingUserObject& AddRow(Node& content, Shape shape) {
 }
 
 RankingFullScreenRoot::Layout LayoutOf(Shape shape) {
-    return {.menuFrame = shape == Shape::Landscape ? MenuFrameTemplate : MenuFrameVerticalTemplate,
-            .scrollView = [shape](Node & parent) -> auto& {return AddPage(parent, shape);
+    const auto page = [shape](Node& parent) -> engine::ScrollView& { return AddPage(parent, shape); };
+    const auto row = [shape](Node& content) -> RankingUserObject& { return AddRow(content, shape); };
+    return {MenuFrameTemplateFor(shape), page, row};
 }
-, .list = [shape](Node & content) -> auto& {
-    return AddRow(content, shape);
-}
-,
-};  // namespace
-}  // namespace QX_Application::scenes
 
 AnimationButton& Tab(Node& parent) {
     return PlateButton(parent.AddChild("Tab")).Make();

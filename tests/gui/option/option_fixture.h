@@ -3,31 +3,20 @@
 #include <algorithm>
 #include <optional>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "support/menu_test.h"
 #include "support/option_page.h"
-#include "support/player.h"
 #include "support/sight.h"
 
 namespace test {
 
 /// An option menu in the frame, with a player in front of it.
-class OptionFixture : public testing::Test {
+class OptionFixture : public MenuTest {
 protected:
     using Menu = QX_Framework::GUIOptionMenu;
     using Input = Menu::InputEvent;
 
     explicit OptionFixture(QX_Framework::DisplayDirection direction = QX_Framework::DisplayDirection::LandScape)
         : page(app, direction) {}
-
-    /// One frame for each input.
-    void Push(Menu& menu, std::initializer_list<Input> inputs) {
-        for (const Input input : inputs) {
-            menu.SetInput(input);
-            app.Step();
-        }
-    }
 
     /// The active node of that name in a row.
     static engine::Node& Part(std::size_t row, std::string_view name) {
@@ -62,9 +51,7 @@ protected:
         return lit;
     }
 
-    App app{{.start = false}};
     OptionPage page;
-    Player player{app};
 };
 
 }  // namespace test
