@@ -1,6 +1,6 @@
 # The configuration values of a build; src/app/ compiles them in. The README describes each.
 
-set(first_scenes SceneLogo SceneFirstRegistration)
+set(first_scenes SceneLogo SceneFirstRegistration SceneManualPreview SceneManualPreviewVertical)
 set(VELTRAX_FIRST_SCENE SceneLogo CACHE STRING "The scene that the program starts with")
 set_property(CACHE VELTRAX_FIRST_SCENE PROPERTY STRINGS ${first_scenes})
 if(NOT VELTRAX_FIRST_SCENE IN_LIST first_scenes)

@@ -4,6 +4,7 @@
 #include "gui/common_resources.h"
 #include "gui/dialog/dialog_manager.h"
 #include "gui/frame/gui_menu_frame.h"
+#include "gui/manual/manual.h"
 #include "gui/option/gui_single_menu.h"
 #include "gui/overlay/fade.h"
 #include "gui/screen/gui_display_menu.h"
@@ -45,6 +46,7 @@ void PauseMenu::Init(bool vertical, PauseMenuLook look, const Game& game) {
     _Parent = game.parent;
     _DialogParent = game.dialogParent;
     _GameScreen = game.gameScreen;
+    _ManualCmp = game.manual;
     _SoundManager = &game.soundManager;
     _SaveData = &game.playerInfomation.SaveData();
     _Status = &game.playerInfomation.Status();
@@ -106,6 +108,7 @@ void PauseMenu::CloseLogOptionMenu() {
     Release(_MenuFrame);
     if (_Ranking) _Ranking->GetNode().Destroy();
     _Ranking = nullptr;
+    if (_ManualCmp) _ManualCmp->Term();
 }
 
 void PauseMenu::OpenFrame(int captionIndex) {

@@ -21,6 +21,7 @@ class GUIOptionMenu;
 class GUIProfileSettingMenu;
 class GUISaveMenu;
 class GUISingleMenu;
+class Manual;
 class SoundManager;
 }  // namespace QX_Framework
 
@@ -54,6 +55,7 @@ public:
         SoundManager& soundManager;
         PlayerInfomation& playerInfomation;
         AutoRapidManager& autoRapidManager;
+        Manual& manual;  // which the owner steps
         int gameMode;
     };
 
@@ -162,6 +164,9 @@ private:
     void OpenList(std::initializer_list<int> items);
     void LeaveList(Phase next);
     void UpdatePause();
+    void OpenManual();
+    void AwaitManualPage();
+    void AwaitManualEnd();
     void UpdateSelectSetting();
     void StartRestoreAll();
     void AwaitResetFade();
@@ -291,6 +296,7 @@ private:
     engine::Handle<engine::Node> _Parent;
     engine::Handle<engine::Node> _DialogParent;
     engine::Handle<GameScreen> _GameScreen;
+    engine::Handle<Manual> _ManualCmp;
     SoundManager* _SoundManager = nullptr;
     SavedataInfomation* _SaveData = nullptr;
     PlayerStatus* _Status = nullptr;

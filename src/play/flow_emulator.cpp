@@ -3,12 +3,15 @@
 #include "emulator/application_specific_define.h"
 #include "engine/base/time.h"
 #include "framework/log/debug_log_wrapper.h"
+#include "gui/manual/manual_page_list.h"
 #include "input/input_wrapper.h"
 
 namespace QX_Application {
 
 void FlowEmurater::InitSub() {
     _SceneEntry = GetScene<SceneEmurater>();
+    _ManualCmp = _SceneEntry->_Manual;
+    _ManualCmp->Init(std::make_shared<ManualPageList>());
     _OnlineRankingRegistrationAtTimeOfAchieve = SaveData()._UserConfig._OnlineRankingRegistration;
     InitPads();
 
@@ -31,6 +34,7 @@ void FlowEmurater::InitSub() {
 
 void FlowEmurater::TermSub() {
     if (IsNetworkMode()) TermNetwork();
+    if (_ManualCmp) _ManualCmp->Term();
     if (_PauseMenu) _PauseMenu->Term();
     _PauseMenu.reset();
     if (_SceneEntry) Screen().Term();
@@ -94,6 +98,7 @@ void FlowEmurater::EmuraterUpdate() {
     if (!screen.IsPause()) _IsGameOver = screen.IsGameOver();
     StepPhase(!wasOver && _IsGameOver != GameOverState::None);
     if (_PauseMenu) _PauseMenu->Calc();
+    _ManualCmp->Calc();
 
     std::uint32_t word = 0;
     if (_Phase == Phase::Run) {

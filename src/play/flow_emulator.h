@@ -214,6 +214,7 @@ private:
     void OnCallNetworkError(int errorCode);
 
     engine::Handle<SceneEmurater> _SceneEntry;
+    engine::Handle<Manual> _ManualCmp;
     Phase _Phase = Phase::Non;
     GameOverState _IsGameOver = GameOverState::None;  // the screen's, as of the last frame that was not paused
 

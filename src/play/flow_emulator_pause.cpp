@@ -44,6 +44,7 @@ void FlowEmurater::OpenPauseMenu(bool closeLock) {
                       .soundManager = GetSoundManager(),
                       .playerInfomation = GetPlayerInfomation(),
                       .autoRapidManager = _AutoRapidManager,
+                      .manual = *_ManualCmp,
                       .gameMode = GameMode()});
     if (closeLock) _PauseMenu->SetCloseLock(true);
     _Phase = Phase::Pause;

@@ -5,6 +5,7 @@
 #include "emulator/game_screen.h"
 #include "engine/base/run_local.h"
 #include "flow/scene_entry.h"
+#include "gui/manual/manual.h"
 #include "gui/overlay/gui_waiting_frame.h"
 #include "gui/widgets/online_player_information.h"
 #include "pausemenu/pause_menu_templates.h"
@@ -22,6 +23,7 @@ public:
     engine::Handle<engine::Node> _MenuRoot;
     PauseMenuLook _PauseMenuLook;
     engine::Handle<engine::Node> _DialogParent;
+    engine::Handle<Manual> _Manual;
 
     engine::Handle<engine::Node> _ScoreRoot;
     engine::Template<ScoreBoardAndRankigListRoot> _ScoreTemplate;

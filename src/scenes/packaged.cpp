@@ -7,6 +7,7 @@
 #include "scenes/frontend/opening_scenes.h"
 #include "scenes/frontend/title_scene.h"
 #include "scenes/manual/manual_pages.h"
+#include "scenes/manual/manual_preview.h"
 #include "scenes/pad/virtual_pad.h"
 #include "scenes/play/play_scene.h"
 
@@ -18,6 +19,8 @@ void RegisterScenes() {
     RegisterFlowScene("SceneTitleKorv", FlowID::Title, BuildTitleScene);
     RegisterFlowScene("SceneTitleKorvVertical", FlowID::Title, BuildVerticalTitleScene);
     RegisterFlowScene("SceneEmuraterKorv", FlowID::Emurater, BuildPlayScene);
+    RegisterFlowScene("SceneManualPreview", FlowID::Non, ManualPreviewScene(Shape::Landscape));
+    RegisterFlowScene("SceneManualPreviewVertical", FlowID::Non, ManualPreviewScene(Shape::Portrait));
 }
 
 void RegisterResources() {

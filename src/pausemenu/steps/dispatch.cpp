@@ -233,6 +233,11 @@ void PauseMenu::Step() {
         AwaitAnswer(SaveMenuWait, [&] { DeleteState(); });
         return;
 
+    case ManualOpenWait:
+        return AwaitManualPage();
+    case ManualWait:
+        return AwaitManualEnd();
+
     case RankingReserveScoreClean:
         return CleanReserveScore();
     case RankngGetRequest:

@@ -1,6 +1,7 @@
 // The top menu, the settings list, and the resets that end the pause menu.
 
 #include "emulator/sound_setting.h"
+#include "gui/manual/manual.h"
 #include "gui/option/gui_single_menu.h"
 #include "gui/overlay/fade.h"
 #include "input/input_wrapper.h"
@@ -48,6 +49,8 @@ void PauseMenu::UpdatePause() {
         return LeaveList(Phase::PauseToSaveClose);
     case ID::OptionMenuSetting:
         return OpenLogSettingMenu();
+    case ID::OptionMenuManual:
+        return OpenManual();
     case ID::OptionMenuOnlineRanking:
         return StartRankings();
     case ID::OptionMenuGameReset:
@@ -67,6 +70,21 @@ void PauseMenu::UpdatePause() {
     default:
         return;
     }
+}
+
+void PauseMenu::OpenManual() {
+    _ManualCmp->Open(Manual::Mode::Normal, _SaveData->_ButtonConfig, /*returnLock=*/false, _CloseLock);
+    _Phase = Phase::ManualOpenWait;
+}
+
+void PauseMenu::AwaitManualPage() {
+    if (_ManualCmp->IsDisplay()) LeaveList(Phase::ManualWait);
+}
+
+void PauseMenu::AwaitManualEnd() {
+    if (!_ManualCmp->IsEnd()) return;
+    if (_ManualCmp->IsExit() && !_CloseLock) return Close();
+    OpenLogOptionMenu(false, Phase::PauseOpenWait);
 }
 
 void PauseMenu::OpenLogSettingMenu() {

@@ -23,7 +23,8 @@ constexpr float BarWidth = 8;
 constexpr float LeadSize = 60;
 constexpr float MarkerSize = 44;
 constexpr float HeadingHeight = 48;
-constexpr float ThumbnailScale = 0.75F;
+constexpr float LandscapeThumbnailScale = 0.75F;
+constexpr float PortraitThumbnailScale = 1.125F;
 constexpr int TextIconOffset = 64;
 
 void AddFramedPicture(Node& node, std::string_view name) {
@@ -74,10 +75,11 @@ ManualSheet::ManualSheet(Node& parent, Shape shape, std::string_view figure)
     Node& room = _Root.AddChild("Column").Stretch(taken);
     auto& view = room.AddChild(ManualPageBase::ScrollViewName).Add<engine::ScrollView>();
     _Column = view.GetContent();
-    _Column->Add<engine::VerticalLayout>(landscape ? theme::Gap : PageMargin, PageMargin, PageMargin);
+    _Column->Add<engine::VerticalLayout>(landscape ? theme::Gap : (_Figure ? 1 : 2) * PageMargin, PageMargin,
+                                         PageMargin);
     AddScrollBar(room.AddChild("ScrollBar").StretchDown(1, 2.5F * BarWidth, BarWidth, PageMargin, PageMargin), view);
-    if (!landscape) return;
-    // A short column stands level with the figure.
+    if (!landscape && _Figure) return;
+    // A short column stands in the middle of the page.
     AddLayoutRule(room, [&room, &view] {
         const float spare = std::max(room.GetSize().y - view.GetContent().GetSize().y, 0.0F);
         view.GetNode().SetPosition({0, -spare / 2});
@@ -99,7 +101,7 @@ void ManualSheet::AddTopic(const Topic& topic) {
     const auto [heading, body] = HeadingAndBody(topic);
     AddLabel(block.AddChild("Heading").StretchAcross(1, 0, HeadingHeight, left),
              label::Row.Bold().Colored(theme::Selection), heading);
-    const float size = _Shape == Shape::Landscape ? theme::NoteSize : theme::RowSize;
+    const float size = _Shape == Shape::Landscape && _Figure ? theme::NoteSize : theme::RowSize;
     Node& text = block.AddChild("Text").StretchAcross(1, -HeadingHeight, 0, left);
     AddLabel(text, label::Row.Sized(size).AtTop().Fitted(engine::Fit::Grow), body);
     AddLayoutRule(block,
@@ -108,7 +110,7 @@ void ManualSheet::AddTopic(const Topic& topic) {
 
 Vec2 ManualSheet::AddLead(Node& node, const Topic& topic) {
     if (const auto* thumbnail = std::get_if<Topic::Thumbnail>(&topic.lead)) {
-        const Vec2 size = FrameSize * (_Shape == Shape::Landscape ? ThumbnailScale : 1);
+        const Vec2 size = FrameSize * (_Shape == Shape::Landscape ? LandscapeThumbnailScale : PortraitThumbnailScale);
         node.Place(anchor::TopLeft, {theme::LineWidth, 0}, size);
         AddFramedPicture(node, "manual/" + std::string(thumbnail->name));
         return size + Vec2(theme::Gap / 2, 0);

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "play/scene_emulator.h"
 #include "scenes/canvas_order.h"
+#include "scenes/manual/manual_window.h"
 #include "scenes/pause/pause_menu_look.h"
 #include "scenes/play/game_screen.h"
 #include "scenes/play/score_board.h"
@@ -22,6 +23,7 @@ void BuildPlayScene(engine::Node& root) {
     scene._ScoreTemplate = ScoreBoardTemplate(Shape::Landscape);
     scene._ScoreVerticalTemplate = ScoreBoardTemplate(Shape::Portrait);
     scene._MenuRoot = addCanvas("MenuCanvas", canvas_order::Menu);
+    scene._Manual = ManualTemplate(root);
     scene._PauseMenuLook = MakePauseMenuLook();
     scene._DialogParent = addCanvas("PlayDialogCanvas", canvas_order::Dialog);
     scene._GuiWaitingFrameItemTemplate = {engine::LoadSprite("play/wallpaper_3"),

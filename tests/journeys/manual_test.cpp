@@ -1,0 +1,62 @@
+#include "pause_journey.h"
+#include "support/recording_core.h"
+#include "support/title_visitor.h"
+
+namespace QX_Application {
+namespace {
+
+using test::Mode;
+
+class ManualInPlay : public test::PauseJourney {
+protected:
+    ManualInPlay() { core.InstallIn(app.Host()); }
+    ~ManualInPlay() override { app.Stop(); }
+
+    void OpenManual() {
+        player.Choose({ID::OptionMenuManual});
+        player.WaitToSee("P02");
+        player.Settle();
+    }
+
+    test::RecordingCore core;
+};
+INSTANTIATE_FOR_BOTH_HANDS(ManualInPlay);
+
+TEST_P(ManualInPlay, ReturnsToTheMenuAndClosesToTheGame) {
+    player.StartGame(Mode::Original);
+    player.OpenMenu();
+    OpenManual();
+    player.Back();
+    player.WaitToSee(Text::MenuItem6);
+    OpenManual();
+    player.Close();
+    player.WaitForGame();
+    EXPECT_FALSE(player.SeesNode("ManualWindow"));
+}
+
+TEST_P(ManualInPlay, CannotCloseTheMenuOfAGameThatIsOver) {
+    player.StartGame(Mode::HiScore);
+    core.SetPlaying(true);
+    player.Settle();
+    core.EndGame();
+    player.WaitToSee(Text::MenuItem9);
+    OpenManual();
+    EXPECT_FALSE(player.SeesNode("ButtonCross"));
+    GetParam() == test::Hands::Touch ? player.Back() : player.Close();
+    player.WaitToSee(Text::MenuItem9);
+}
+
+TEST(ManualAtTheTitle, OpensFromItsRowAndLeavesTheTitleAtRest) {
+    test::App app({.start = false});
+    test::TitleVisitor player(app);
+    player.Arrive();
+    player.Tap(TLocalizeText::TitleGameModeManual);
+    player.Tap("P07");
+    player.WaitToSee("Turbo gauge");
+    player.TapNode("ButtonCross");
+    player.Settle();
+    EXPECT_TRUE(player.IsAtRest());
+}
+
+}  // namespace
+}  // namespace QX_Application
