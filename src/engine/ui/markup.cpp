@@ -86,4 +86,14 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
     return Parser().Parse(text);
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        escaped += character;
+        // A tag that changes nothing breaks up the one that might begin here.
+        if (character == '<') escaped += "</b>";
+    }
+    return escaped;
+}
+
 }  // namespace engine

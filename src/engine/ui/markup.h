@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,5 +14,7 @@ namespace engine {
 ///     <color=#RRGGBB> </color>    also with an opacity, or "red"
 ///     <b> </b>
 std::vector<TextRun> ParseMarkup(std::string_view text);
+/// Markup that reads as `text` is written, whatever tags it holds.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace engine

@@ -106,8 +106,11 @@ void FlowTitle::StepPhase() {
     case Phase::TermsSEWait:
         return AwaitPage(WebAddresses::Instance().termsOfUse);
     case Phase::ControllerSettingOpen:
+        return OpenControllerSetting();
     case Phase::ControllerSettingStay:
+        return UpdateControllerSetting();
     case Phase::ControllerSettingClose:
+        return CloseControllerSetting();
     case Phase::StackErrorDialoCheck:
         return BeginReplay();
     case Phase::StackErrorDialoWait:

@@ -10,6 +10,7 @@
 #include "gui/slots/gui_title_save_manager.h"
 #include "gui/widgets/title_animation_controller.h"
 #include "online/network_manager.h"
+#include "pausemenu/controller/flow_controller_configuration.h"
 
 namespace QX_Application {
 
@@ -196,6 +197,10 @@ private:
     void OnPressedTermsButton();
     void AwaitPage(const WebAddresses::Localized& address);
     void OnPressedBluetoothButton();
+    void OpenControllerSetting();
+    void OnChangedSelectItemIdControllerSettings(int itemId);
+    void UpdateControllerSetting();
+    void CloseControllerSetting();
     void FollowPadConnection();
     void ApplyControllerConfig();
     void BeginReplay();
@@ -216,6 +221,7 @@ private:
     engine::Handle<BluetoothButton> _BluetoothButton;
     engine::Handle<WebViewButton> _WebViewButton;
     float _SETimer = 0;
+    std::unique_ptr<FlowControllerConfiguration> _FlowControllerConfiguration;
     int _StackErrorDialogIdx = 0;
 
     /// A finger was down in the last frame of the guide.

@@ -7,10 +7,13 @@
 #include "gui/dialog/dialog_item.h"
 #include "gui/frame/gui_menu_frame_item.h"
 #include "gui/manual/manual.h"
+#include "gui/option/row/gui_multi_menu_item.h"
+#include "gui/option/row/gui_single_menu_item.h"
 #include "gui/slots/gui_save_menu.h"
 #include "gui/widgets/title_badges.h"
 #include "gui/widgets/title_buttons.h"
 #include "localisation/localize_image.h"
+#include "pausemenu/controller/gui_controller_editor_menu_item.h"
 #include "ranking/ranking_full_screen_root.h"
 
 namespace QX_Application {
@@ -69,6 +72,9 @@ struct SceneTitle : SceneEntry {
         GUISaveMenu::ModeTitleTemplate saveSubTitleTemplate;
         engine::Template<DialogItem> dialogTemplate;
         engine::Template<RankingFullScreenRoot> rankingBoardTemplate;
+        engine::Template<GUISingleMenuItem> menuItemSingleTemplate;
+        engine::Template<GUIMultiMenuItem> menuItemMultiTemplate;
+        engine::Template<GuiControllerEditorMenuItem> controllerSettingsFrameTemplate;
     };
 
     struct Parts {

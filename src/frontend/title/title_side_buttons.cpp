@@ -59,6 +59,39 @@ void FlowTitle::OnPressedBluetoothButton() {
     LeaveFor(Phase::ControllerSettingOpen);
 }
 
+void FlowTitle::OpenControllerSetting() {
+    const SceneTitle::Windows& windows = Windows();
+    _FlowControllerConfiguration = std::make_unique<FlowControllerConfiguration>();
+    _FlowControllerConfiguration->SetOnChangedSelectItemId(
+        [this](int itemId) { OnChangedSelectItemIdControllerSettings(itemId); });
+    _FlowControllerConfiguration->Init(SaveData()._ControllerConfig, windows.menuFrameTemplate, windows.rootMenuFrame,
+                                       windows.dialogRoot, windows.menuItemSingleTemplate,
+                                       windows.menuItemMultiTemplate, windows.controllerSettingsFrameTemplate);
+    _Phase = Phase::ControllerSettingStay;
+}
+
+void FlowTitle::OnChangedSelectItemIdControllerSettings(int itemId) {
+    Scene().lettering.guideText.SetText(GetText(itemId));
+}
+
+void FlowTitle::UpdateControllerSetting() {
+    FlowControllerConfiguration& setUp = *_FlowControllerConfiguration;
+    setUp.Process();
+    if (!setUp.IsEndMenu() && !setUp.IsEndEdit()) return;
+    SaveData()._ControllerConfig = setUp.GetControllerConfigSaveData();
+    SaveData().Commit();
+    ApplyControllerConfig();
+    GoWhen(setUp.IsEndMenu(), Phase::ControllerSettingClose);
+}
+
+void FlowTitle::CloseControllerSetting() {
+    _FlowControllerConfiguration->Term();
+    _FlowControllerConfiguration.reset();
+    // The guide line still explains the list of controllers.
+    _GuideUpdate = true;
+    _Phase = Phase::StackErrorDialoCheck;
+}
+
 void FlowTitle::FollowPadConnection() {
     InputWrapper& input = InputWrapper::Instance();
     const bool connected = input.IsConnectedPad(PadID::Pad1);

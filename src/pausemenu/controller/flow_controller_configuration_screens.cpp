@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/ui/markup.h"
 #include "gui/dialog/dialog_manager.h"
 #include "localisation/localize_manager_base.h"
 #include "localisation/text_ids.h"
@@ -53,7 +54,7 @@ bool FlowControllerConfiguration::IsEmptySlotPlayers() const {
 
 void FlowControllerConfiguration::OpenConfigurationMenu(int cursorItemId) {
     const auto& rows = _ControllerListInfo.infoItems;
-    _MenuFrame.SetTitleLabelInAnimation(FrameMode::Option, rows.at(_EditListIndex).titleLabel);
+    _MenuFrame.SetTitleLabelInAnimation(FrameMode::Option, engine::EscapeMarkup(rows.at(_EditListIndex).titleLabel));
     ExplainItem(cursorItemId);
 
     std::vector<int> configured;

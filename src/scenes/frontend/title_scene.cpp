@@ -8,9 +8,11 @@
 #include "gui/widgets/title_bg_main.h"
 #include "localisation/localize_manager_base.h"
 #include "scenes/canvas_order.h"
+#include "scenes/controller/capture_screen.h"
 #include "scenes/frame/menu_frame.h"
 #include "scenes/manual/manual_window.h"
 #include "scenes/news/news_view.h"
+#include "scenes/option/option_rows.h"
 #include "scenes/pieces/buttons.h"
 #include "scenes/pieces/layout.h"
 #include "scenes/pieces/shapes.h"
@@ -202,6 +204,9 @@ SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
         .saveSubTitleTemplate = SaveModeTitle,
         .dialogTemplate = CommonResources::Instance().GetDialogTemplate(),
         .rankingBoardTemplate = RankingView,
+        .menuItemSingleTemplate = shape == Shape::Landscape ? OptionRow : OptionRowPortrait,
+        .menuItemMultiTemplate = shape == Shape::Landscape ? ControllerRow : ControllerRowPortrait,
+        .controllerSettingsFrameTemplate = ControllerCaptureScreen,
     };
 }
 
