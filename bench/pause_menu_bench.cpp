@@ -29,6 +29,8 @@ void OpeningPage(benchmark::State& state, const std::vector<int>& path) {
             longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
         }
         state.SetIterationTime(longest.count());
+        // Only the first opening meets its texts and pictures for the first time.
+        state.counters.try_emplace("first_ms", longest.count() * 1000);
         player.Return();
     }
 }

@@ -82,13 +82,8 @@ void PauseMenu::Calc() {
 
 /// False when the press of the close button is ignored.
 bool PauseMenu::StepClose() {
-    using enum PauseMenuPhase;
-    // Closing behind a fade would leave the screen black, and lose the reset or the rotation that it was for.
-    const bool fading =
-        _Phase >= ResetFadeWait || (_Phase >= DisplayConfigurationRotateChangeFadeOutWait &&
-                                    _Phase <= DisplayConfigurationRotateChangeFadeOutWaitInitializedDiff);
-    const bool fetching = _Phase == RankingTopWait || _Phase == RankingMyWait;
-    if (fading || fetching || _CloseLock || !DialogManager::Instance().GetDialogEnd()) return false;
+    const bool fetching = _Phase == Phase::RankingTopWait || _Phase == Phase::RankingMyWait;
+    if (fetching || _CloseLock || !DialogManager::Instance().GetDialogEnd()) return false;
     if (ClosePage()) Close();
     return true;
 }

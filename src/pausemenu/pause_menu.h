@@ -75,7 +75,6 @@ public:
     Request GetRequest() const { return _Request; }
     /// The top menu was left with Cancel or the return button.
     bool IsCancelClose() const { return _CancelClose; }
-    Phase GetPhase() const { return _Phase; }
 
 private:
     /// The two lists of a leaderboard, while they are fetched.

@@ -117,6 +117,15 @@ TEST_P(OptionMenu, AfterGameOverNoPageLeadsBackIntoTheGame) {
     player.WaitForGame();
 }
 
+TEST_P(OptionMenu, AfterGameOverTheTitleIsTheOtherWayOut) {
+    LoseAScoreGame();
+    for (const bool yes : {false, true}) {
+        player.Choose({ID::OptionMenuToTitle});
+        player.Answer(Text::DialogMesTitleReutrn, yes);
+    }
+    app.WaitForFlow(FlowID::Title);
+}
+
 TEST_P(OptionMenu, AfterGameOverRandomPressesNeverEndTheMenu) {
     LoseAScoreGame();
     std::mt19937 random(7);

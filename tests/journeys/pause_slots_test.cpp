@@ -1,5 +1,6 @@
 #include "pause_journey.h"
 #include "support/log_record.h"
+#include "support/playing_sounds.h"
 #include "support/sight.h"
 
 namespace QX_Application {
@@ -109,9 +110,14 @@ TEST_P(SaveSlots, WhatDoesNotReachTheDiskIsNotShownAsDone) {
     const StateSave saved = Stored().GetStateSave(0);
     const test::LogRecord log;
     app.Host().store.Fail();
+    bool refusalHeard = false;
+    app.Host().onSound = [&](auto) { refusalHeard |= std::ranges::count(test::PlayingSounds(), "invalid") > 0; };
     player.ChooseSlot(1);
+    EXPECT_TRUE(std::exchange(refusalHeard, false));
     player.DeleteSlot(0);
     player.Answer(Text::DialogMesDataDelete, true);
+    EXPECT_TRUE(refusalHeard);
+    app.Host().onSound = nullptr;
 
     EXPECT_EQ(EmptySlotsShown(), 4);
     EXPECT_TRUE(Stored().GetStateSave(0) == saved);
