@@ -6,7 +6,7 @@
 #include "gui/screen/gui_layout_menu.h"
 #include "gui/slots/gui_profile_setting_menu.h"
 #include "gui/slots/gui_save_menu.h"
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 #include "pausemenu/layout/gui_pad_layout_menu.h"
 #include "pausemenu/pages/using_button_configuration_menu.h"
 #include "pausemenu/pause_menu.h"
@@ -15,27 +15,8 @@ namespace QX_Application {
 namespace {
 
 using ID = PauseMenuID;
-
-bool Pressed(PadButton button) {
-    return InputWrapper::Instance().GetDown(PadID::Pad1, button);
-}
-
-bool Held(PadButton button) {
-    return InputWrapper::Instance().GetPress(PadID::Pad1, button);
-}
-
-bool Pressed(PadAxis direction) {
-    return InputWrapper::Instance().GetRepeatDirection(PadID::Pad1, direction);
-}
-
-/// The first event whose control was pressed.
-template <class Event>
-std::optional<Event> FirstOf(std::initializer_list<std::pair<bool, Event>> events) {
-    for (const auto& [pressed, event] : events) {
-        if (pressed) return event;
-    }
-    return std::nullopt;
-}
+using menu_pad::FirstOf;
+using menu_pad::Pressed;
 
 /// In the order of their items, from `LayoutHorizonDefault` on.
 constexpr std::array LayoutPresets{
@@ -141,26 +122,13 @@ void PauseMenu::ProfileMenuInput() {
     using Event = GUIProfileSettingMenu::InputEvent;
     if (_ProfileMenu->IsOpenGUI() && Pressed(PadButton::Cancel)) return _ProfileMenu->SetInput(Event::Cancel);
     if (FrameInput()) return;
-    const auto event = FirstOf<Event>({
-        {Pressed(PadAxis::Up), Event::Up},
-        {Pressed(PadAxis::Down), Event::Down},
-        {Pressed(PadButton::Submit), Event::Fix},
-    });
-    if (event) _ProfileMenu->SetInput(*event);
+    if (const auto event = menu_pad::ReadColumn<Event>()) _ProfileMenu->SetInput(*event);
 }
 
 void PauseMenu::SaveLoadMenuInput() {
     if (FrameInput()) return;
-    using Event = GUISaveMenu::InputEvent;
-    const auto event = FirstOf<Event>({
-        {Pressed(PadAxis::Up), Event::Up},
-        {Pressed(PadAxis::Down), Event::Down},
-        {Pressed(PadAxis::Left), Event::Left},
-        {Pressed(PadAxis::Right), Event::Right},
-        {Pressed(PadButton::Submit), Event::Fix},
-    });
-    if (event) return _SaveMenu->SetInput(*event);
-    _DeleteRequest = (Pressed(PadButton::X) && Held(PadButton::L1)) || (Pressed(PadButton::L1) && Held(PadButton::X));
+    if (const auto event = menu_pad::ReadGrid<GUISaveMenu::InputEvent>()) return _SaveMenu->SetInput(*event);
+    _DeleteRequest = menu_pad::PressedTogether(PadButton::X, PadButton::L1);
 }
 
 /// Steps whatever is on show. The first of them that has something selected gives the selection.

@@ -65,16 +65,16 @@ constexpr TitleLayout Portrait{
     .picture = "title/portrait",
     .series = {anchor::TopLeft, {theme::Margin, -58}, {440, 44}},
     .logotype = {anchor::Top, {0, -190}, {1007, 292}},
-    .name = {anchor::Bottom, {0, 780}, {900, 96}},
-    .column = {anchor::Bottom, {-TitleBadgePitch / 2, 712}, {}},
-    .links = {anchor::Bottom, {0, BarsHeight + 12}, LinksSize},
+    .name = {anchor::Bottom, {0, 748}, {900, 96}},
+    .column = {anchor::Bottom, {-TitleBadgePitch / 2, 692}, {}},
+    .links = {anchor::Bottom, {0, BarsHeight + 4}, LinksSize},
     .exit = {0, -240},
 };
 
 constexpr auto PanelColor = theme::Backdrop.WithAlpha(0.88F);
 /// Halfway up the screen.
 constexpr float PanelWidth = 965;
-constexpr float PortraitShadeHeight = 860;
+constexpr float PortraitPanelHeight = 704;
 
 Node& AddAt(Node& parent, std::string name, const Spot& spot) {
     return parent.AddChild(std::move(name)).Place(spot.anchor, spot.position, spot.size);
@@ -102,9 +102,9 @@ void AddLeaningPanel(Node& screen) {
 void AddBackground(Node& screen, Shape shape, const TitleLayout& layout) {
     screen.AddChild("Picture").Add<engine::Image>(engine::LoadSprite(layout.picture)).Cover();
     if (shape == Shape::Landscape) return AddLeaningPanel(screen);
-    screen.AddChild("Shade")
-        .StretchAcross(0, BarsHeight, PortraitShadeHeight)
-        .Add<engine::Image>(engine::LoadSprite("ui/fade"), PanelColor);
+    Node& panel = screen.AddChild("Panel").StretchAcross(0, BarsHeight, PortraitPanelHeight);
+    AddFill(panel, theme::Backdrop);
+    AddFill(panel.AddChild("Edge").StretchAcross(1, 0, 2 * theme::LineWidth), theme::Selection);
 }
 
 LocalizeImage& AddLocalizeImage(Node& node, const std::string& picture) {
@@ -128,8 +128,7 @@ SceneTitle::Lettering AddLettering(Node& screen, Shape shape, const TitleLayout&
         AddLabel(footer.AddChild("Version").StretchDown(1, -theme::Margin, versionWidth), small.FlushRight());
     footer.Add<TitleBGMain>(TitleBGMain::Parts{.copyrightText = notice, .versionText = version});
 
-    const LabelStyle name =
-        shape == Shape::Landscape ? label::Note.FlushRight() : label::Note.Colored(theme::Text).Centered();
+    const LabelStyle name = shape == Shape::Landscape ? label::Note.FlushRight() : label::Note.Centered();
     return {
         .imageLogoSeries = AddLocalizeImage(AddAt(screen, "Series", layout.series), "title/series"),
         .imageGame = AddLocalizeImage(AddAt(screen, "Logotype", layout.logotype), "title/game"),
@@ -192,14 +191,21 @@ SceneTitle::Buttons AddButtons(Node& screen, const TitleLayout& layout) {
     };
 }
 
-SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
+/// The title's lettering would show through a frame's veil, among the frame's own.
+GUIMenuFrameItem& OpaqueMenuFrame(Node& parent) {
+    GUIMenuFrameItem& frame = MenuFrameTemplateFor()(parent);
+    AddFill(frame.GetNode(), theme::Backdrop);
+    return frame;
+}
+
+SceneTitle::Windows AddWindows(Node& screen) {
     NewsViewTemplate(screen);
     Node& menus = screen.AddChild("Menus").Add<engine::Canvas>(canvas_order::Menu).GetNode();
     return {
         .rootMenuFrame = menus.AddChild("RootMenuFrame"),
         .dialogRoot = menus.AddChild("DialogRoot"),
         .manualCmp = ManualTemplate(screen),
-        .menuFrameTemplate = MenuFrameTemplateFor(shape),
+        .menuFrameTemplate = OpaqueMenuFrame,
         .saveSlotTemplate = SaveSlot,
         .saveSubTitleTemplate = SaveModeTitle,
         .dialogTemplate = CommonResources::Instance().GetDialogTemplate(),
@@ -219,7 +225,7 @@ void Build(Node& root, Shape shape) {
         .lettering = AddLettering(screen, shape, layout),
         .column = AddColumn(screen, shape, layout),
         .buttons = AddButtons(screen, layout),
-        .windows = AddWindows(screen, shape),
+        .windows = AddWindows(screen),
     });
 }
 

@@ -53,7 +53,7 @@ RankingButton& TitleRankingBadge(Node& parent) {
     Node& holder = parent.AddChild("RankingBadge");
     Node& badge = AddBadge(holder);
     // What remains while the player has no rank.
-    AddBadgeIcon(badge, "trophy", theme::Line);
+    AddBadgeIcon(badge, "trophy", theme::SecondaryText.WithAlpha(0.22F));
     engine::Image& trophy = AddBadgeIcon(badge, "trophy", engine::Color::Clear());
     trophy.GetNode().SetName("Trophy");
     return holder.Add<RankingButton>(RankingButton::Parts{
