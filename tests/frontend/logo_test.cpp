@@ -61,6 +61,7 @@ TEST_F(Logo, OnePressSkipsOneOfSeveralLogos) {
         engine::LoadSceneAsync("TwoLogos");
     });
     app.WaitForFlow(FlowID::Logo);
+    app.Wait(0.5F);
     EXPECT_EQ(background->GetColor(), first);
 
     for (int press = 0; press < 2; ++press) {

@@ -96,6 +96,7 @@ TEST_F(TitleOnline, AGameWaitsForThePrefetchUntilItFails) {
     EXPECT_FALSE(IsWaiting());
     player.Tap(Text::CommonClose);
     EXPECT_EQ(app.Flow(), FlowID::Title);
+    services.Recover();
     player.LeaveGuide();
 }
 

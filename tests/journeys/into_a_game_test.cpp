@@ -1,7 +1,8 @@
-// From the launch into a game, on the real core.
+// From the launch into a game. The core is the real one unless a test installs the recording one.
 
 #include <gtest/gtest.h>
 
+#include "support/recording_core.h"
 #include "support/title_visitor.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
     }
     Mode PlayedMode() { return static_cast<Mode>(app.Information().Status()._GameMode); }
 
+    test::RecordingCore core;
     test::App app{{.start = false}};
     test::TitleVisitor player{app};
 };
@@ -48,8 +50,11 @@ TEST_F(IntoAGame, QuickStartPassesTheTitleByWithTheLastMode) {
 }
 
 TEST_F(IntoAGame, ASaveIsLoadedFromTheTitleWithItsOwnSettings) {
+    constexpr std::uint32_t savedFrame = 50'000;
+    core.InstallIn(app.Host());
     Launch();
     Play(Mode::Overseas);
+    core.board.frames = savedFrame;
     player.OpenMenu();
     player.Tap(Text::MenuItem2);
     player.TapNode("SaveSlot", 3);
@@ -57,6 +62,7 @@ TEST_F(IntoAGame, ASaveIsLoadedFromTheTitleWithItsOwnSettings) {
     app.ChangeSettings([](SavedataInfomation& settings) { --settings._GameConfigOverSea._Difficulty; });
 
     Launch();
+    core.board = {};
     player.TapSaveBadge(Mode::Overseas);
     player.TapNode("SaveSlot", 3);
     EXPECT_TRUE(player.Sees(Text::DialogMesDataLoadNotMatche));
@@ -65,8 +71,8 @@ TEST_F(IntoAGame, ASaveIsLoadedFromTheTitleWithItsOwnSettings) {
 
     player.TapNode("SaveSlot", 3);
     player.Tap(Text::CommonYes);
-    EXPECT_EQ(app.Information().Status()._UseStateSave, 8);
     player.WaitForGame();
+    EXPECT_GE(core.board.frames, savedFrame);
     EXPECT_EQ(PlayedMode(), Mode::Overseas);
     app.Restart();
     app.WaitForFlow(FlowID::Logo);

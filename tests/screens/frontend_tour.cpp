@@ -36,6 +36,9 @@ const test::Tour Title("title", [](test::Visit& visit) {
     player.TapNode("ButtonClose");
     player.Back();
     visit.Show("title-quit");
+    player.Tap(T::CommonNo);
+    player.OpenGuide(test::Mode::Overseas);
+    visit.Show("title-guide");
 });
 
 const test::Tour Registration("registration", [](test::Visit& visit) {

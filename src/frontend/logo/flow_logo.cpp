@@ -16,6 +16,9 @@ void FlowLogo::InitSub() {
 
 void FlowLogo::UpdateStaySub() {
     FitBackground();
+    // With the on-screen pad hidden, nothing else could skip a logo.
+    InputWrapper& input = InputWrapper::Instance();
+    input.SetEnableBluetoothPad(input.IsConnectedPad(PadID::Pad1));
     if (!DialogManager::Instance().GetDialogEnd()) return;
     switch (_Phase) {
     case Phase::LogoOpen:
