@@ -31,6 +31,11 @@ TEST_F(UiTest, MarkupGivesIconsAndColoursAndLeavesTheRestAsWritten) {
     EXPECT_EQ(runs[2].color, Color::Hex(0xFF0000));
     EXPECT_EQ(runs[3].text, "<c> 1 < 2 <sprite=\"../x\" index=1>");
 
+    const std::string name = "<b><sprite=\"IconButton\" index=64></b>";
+    std::string shown;
+    for (const TextRun& run : ParseMarkup(EscapeMarkup(name))) shown += run.text;
+    EXPECT_EQ(shown, name);
+
     auto& label = Box({900, 50}).Add<Text>(TextStyle{}, "<b></b>");
     const float asMarkup = label.GetPreferredWidth();
     label.SetPlain(true);
