@@ -198,7 +198,7 @@ GUIMenuFrameItem& OpaqueMenuFrame(Node& parent) {
     return frame;
 }
 
-SceneTitle::Windows AddWindows(Node& screen) {
+SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
     NewsViewTemplate(screen);
     Node& menus = screen.AddChild("Menus").Add<engine::Canvas>(canvas_order::Menu).GetNode();
     return {
@@ -225,7 +225,7 @@ void Build(Node& root, Shape shape) {
         .lettering = AddLettering(screen, shape, layout),
         .column = AddColumn(screen, shape, layout),
         .buttons = AddButtons(screen, layout),
-        .windows = AddWindows(screen),
+        .windows = AddWindows(screen, shape),
     });
 }
 
