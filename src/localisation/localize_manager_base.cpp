@@ -12,9 +12,6 @@ namespace {
 
 using Language = LocalizeManagerBase::Language;
 
-/// Where the on-screen pad's buttons begin in the icon sheet.
-constexpr int IconOffset = 64;
-
 struct Statics {
     std::unique_ptr<LocalizeManagerBase> instance;
     Language language = Language::Japanese;
@@ -102,7 +99,8 @@ const std::string& GetText(int id) {
 }
 
 std::string Localize(const LocalizeFormat& row) {
-    return LocalizeManagerBase::ChangeSpriteIndex(GetColumn(row, LocalizeManagerBase::GetLanguage()), IconOffset);
+    return LocalizeManagerBase::ChangeSpriteIndex(GetColumn(row, LocalizeManagerBase::GetLanguage()),
+                                                  LocalizeManagerBase::IconOffset);
 }
 
 std::string_view GetColumn(const LocalizeFormat& row, Language language) {

@@ -23,6 +23,8 @@ class LocalizeManagerBase : public engine::Tracked {
 public:
     enum class Language : std::int32_t { Japanese, English, France, Italia, Germany, Spain };
     static constexpr int LanguageCount = 6;
+    /// Where the on-screen pad's buttons begin in the icon sheet.
+    static constexpr int IconOffset = 64;
 
     virtual ~LocalizeManagerBase() = default;
 

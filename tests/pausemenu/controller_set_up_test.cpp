@@ -182,7 +182,11 @@ TEST_F(ControllerSetUp, KeepsToItsControllerWhileOthersGoAndReturnsToTheListWhen
     player.Tap(Text::ControllerItem3);
     player.WaitToSee(Text::ControllerListCaption);
 
+    // A single controller cannot be player 2.
     player.Tap("Keyboard");
+    player.Change(Id::ControllerPlayer);
+    player.Change(Id::ControllerPlayer);
+    EXPECT_TRUE(player.Sees("1P"));
     player.Unplug(0);
     player.Return();
     player.Dismiss(Text::DialogControllerNotFound);

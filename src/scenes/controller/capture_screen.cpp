@@ -53,7 +53,7 @@ private:
 Node& AddPromptPanel(Node& body) {
     Node& panel = body.AddChild("PromptPanel");
     if (CurrentShape() == Shape::Landscape) return panel.Place(anchor::Center, {0, 0}, {1200, 720});
-    return panel.Place(anchor::Center, {0, 260}, {984, 880});
+    return panel.Place(anchor::Center, {0, 240}, {984, 800});
 }
 
 engine::Animator& AddOpening(Node& screen, Node& panel) {

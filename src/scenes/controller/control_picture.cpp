@@ -1,7 +1,6 @@
 #include "scenes/controller/control_picture.h"
 
 #include <array>
-#include <string>
 
 #include "scenes/pieces/shapes.h"
 
@@ -44,7 +43,7 @@ void AddButton(Node& picture, int icon) {
     AddPulse(picture).Scale(glow, 1.4F, 0.8F).Opacity(glow, 0, 1);
 
     Node& button = picture.AddChild("Button").Place(anchor::Center, {0, 0}, {2 * ButtonHeight, ButtonHeight});
-    button.Add<engine::Image>(engine::LoadSprite("IconButton/" + std::to_string(icon))).Contain();
+    button.Add<engine::Image>(LoadButtonIcon(icon)).Contain();
 }
 
 void AddStick(Node& picture, const Direction& direction) {

@@ -25,7 +25,6 @@ constexpr float MarkerSize = 44;
 constexpr float HeadingHeight = 48;
 constexpr float LandscapeThumbnailScale = 0.75F;
 constexpr float PortraitThumbnailScale = 1.125F;
-constexpr int TextIconOffset = 64;
 
 void AddFramedPicture(Node& node, std::string_view name) {
     AddFill(node.AddChild("Border").Stretch(engine::Edges::All(-theme::LineWidth)), theme::Line);
@@ -48,10 +47,6 @@ std::pair<std::string, std::string> HeadingAndBody(const Topic& topic) {
 }
 
 }  // namespace
-
-engine::Sprite LoadButtonIcon(int number) {
-    return engine::LoadSprite("IconButton/" + std::to_string(TextIconOffset + number));
-}
 
 ManualSheet::ManualSheet(Node& parent, Shape shape, std::string_view figure)
     : _Root(parent.AddChild("Page")), _Shape(shape) {

@@ -72,7 +72,4 @@ private:
     engine::Handle<engine::Node> _Column;
 };
 
-/// The picture of a pad button as the texts show it.
-engine::Sprite LoadButtonIcon(int number);
-
 }  // namespace QX_Application::scenes

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "framework/namespaces.h"
+#include "localisation/localize_manager_base.h"
+
 namespace QX_Application::scenes {
 namespace {
 
@@ -73,6 +76,10 @@ void AddWindow(Node& node) {
 
 Image& AddIcon(Node& node, std::string_view name, Color color) {
     return AddPicture(node, name, color).Contain();
+}
+
+engine::Sprite LoadButtonIcon(int number) {
+    return engine::LoadSprite("IconButton/" + std::to_string(LocalizeManagerBase::IconOffset + number));
 }
 
 }  // namespace QX_Application::scenes

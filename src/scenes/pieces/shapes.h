@@ -29,5 +29,7 @@ void AddWindow(engine::Node& node);
 
 /// A picture of `art/ui/` by its bare name, such as "trash", in its own shape.
 engine::Image& AddIcon(engine::Node& node, std::string_view name, engine::Color color = theme::Text);
+/// The picture that the texts show for the button icon of that number.
+engine::Sprite LoadButtonIcon(int number);
 
 }  // namespace QX_Application::scenes
