@@ -104,9 +104,10 @@ void EmuraterProcesser::AudioApply(bool redo, bool pause, bool sampling, int emu
 }
 
 void EmuraterProcesser::WriteChunk(const EmuraterWave& wave) {
-    // Writing under the play cursor would be heard as a click, so such a chunk is dropped.
+    // Writing under the play cursor would be heard as a click, so such a chunk is dropped. A cursor that stands
+    // still is in nobody's way: playback starts again from the first slot.
     const int ahead = GetAudioSourceTime() - GetAudioSetTime();
-    const bool busy = _Played && ahead >= 0 && ahead < std::ssize(wave._Waves);
+    const bool busy = _Playing && ahead >= 0 && ahead < std::ssize(wave._Waves);
     if (!busy) {
         _AudioClip->SetData(wave.Waves(), GetAudioSetTime());
         _EnableSetData = true;

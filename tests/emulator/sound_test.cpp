@@ -102,6 +102,20 @@ TEST_F(GameSound, APauseOrASkipFrameSilencesAtOnceAndSoundReturns) {
     EXPECT_EQ(wrong, 0U);
 }
 
+TEST_F(GameSound, ReturnsWithoutAGapAfterAPauseNearTheRingsStart) {
+    Start();
+    ASSERT_TRUE(app.WaitUntil([&] { return Speaker().GetCursor() >= 4800; }, 1));
+    screen.Pause(true);
+    app.Step();
+    screen.Pause(false);
+
+    ASSERT_TRUE(app.WaitUntil([&] { return !IsSilent(); }, 1));
+    for (int frame = 0; frame < 12; ++frame) {
+        app.Step();
+        EXPECT_FALSE(IsSilent()) << frame;
+    }
+}
+
 TEST_F(GameSound, MuteSilencesAndTheVolumeScales) {
     Start();
     app.Wait(1);
