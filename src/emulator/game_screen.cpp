@@ -37,7 +37,7 @@ GameScreen::GameScreen(const Parts& parts)
     ShowPicture(false);
 }
 
-void GameScreen::Init(int gameMode, ByteView stateSave, LocalizeManagerBase::Language language) {
+bool GameScreen::Init(int gameMode, ByteView stateSave, LocalizeManagerBase::Language language) {
     ResetInternal();
     _GameMode = gameMode;
     _NetworkError = false;
@@ -47,11 +47,12 @@ void GameScreen::Init(int gameMode, ByteView stateSave, LocalizeManagerBase::Lan
     _StateSaveStack.fill({._StateSave = Bytes(IsNetwork() ? stateSize : 0)});
     _AdvancedFrameParams.fill({});
 
-    EmuraterInitialize(IsNetwork(), stateSave, language);
+    EmuraterInitialize(IsNetwork(), language);
     _DebugLog->SetRaycastTarget(false);
+    return !stateSave.empty() && SetStateData(stateSave) == 1;
 }
 
-void GameScreen::EmuraterInitialize(bool network, ByteView stateSave, LocalizeManagerBase::Language language) {
+void GameScreen::EmuraterInitialize(bool network, LocalizeManagerBase::Language language) {
     _Texture = std::make_shared<engine::Texture>("emurate_texture",
                                                  engine::IVec2(MORVANE_DISPLAY_WIDTH, MORVANE_DISPLAY_HEIGHT));
     _Image->SetTexture(_Texture);
@@ -65,7 +66,6 @@ void GameScreen::EmuraterInitialize(bool network, ByteView stateSave, LocalizeMa
                             EmuraterProcesser::SamplingBit16, EmuraterProcesser::Channel2);
     MorvaneEmurater::MORVANE_SetRegionCode(RegionOf(_GameMode, language));
     MorvaneEmurater::MORVANE_SetHardDip(0);
-    if (!stateSave.empty()) SetStateData(stateSave);
 }
 
 void GameScreen::SetupGameMode() {

@@ -76,8 +76,9 @@ public:
 
     // Life
 
-    /// Starts the core, from a snapshot unless `stateSave` is empty. The picture shows once the core has warmed up.
-    void Init(int gameMode, ByteView stateSave, LocalizeManagerBase::Language language);
+    /// Starts the core; true when it resumes from `stateSave`, false when that is empty or the core refuses it. The
+    /// picture shows once the core has warmed up.
+    bool Init(int gameMode, ByteView stateSave, LocalizeManagerBase::Language language);
     void SetupGameMode();
     void GetSoftDip(MORVANE_SOFTDIP& softDip) const;
     void SetSoftDip(const MORVANE_SOFTDIP& softDip);
@@ -185,7 +186,7 @@ private:
         float updateTime = 0;
     };
 
-    void EmuraterInitialize(bool network, ByteView stateSave, LocalizeManagerBase::Language language);
+    void EmuraterInitialize(bool network, LocalizeManagerBase::Language language);
     void ResetInternal();
     void ShowPicture(bool show);
     bool IsNetwork() const { return _GameMode == EmuraterDefine::GameModeNetwork; }

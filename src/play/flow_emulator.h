@@ -130,7 +130,7 @@ private:
 
     void GameStart();
     Bytes TakeStateSave();
-    void SetSoftDip(ByteView stateSaveData = {});
+    void SetSoftDip(bool resumed = false);
     GameConfigSaveData& GetGameConfigSaveData(int gameMode) const { return SaveData().GetGameConfig(gameMode); }
     void PlacePicture();
     void GameStartReset();

@@ -2,6 +2,7 @@
 
 #include "emulator/morvane_emulator.h"
 #include "emulator/sound_setting.h"
+#include "engine/base/log.h"
 #include "input/input_wrapper.h"
 #include "play/flow_emulator.h"
 
@@ -39,11 +40,12 @@ void FlowEmurater::GameStart() {
     if (EmuraterDefine::IsOriginalMode(GameMode())) SaveData().LoadStateSaves(GameMode());
     const Bytes snapshot = TakeStateSave();
 
-    Screen().Init(GameMode(), snapshot, LocalizeManagerBase::GetLanguage());
+    const bool resumed = Screen().Init(GameMode(), snapshot, LocalizeManagerBase::GetLanguage());
+    if (!resumed && !snapshot.empty()) engine::LogError("The core has refused the state save; a new game starts.");
     _IsGameOver = GameOverState::None;
     Screen().SetupGameMode();
-    SetSoftDip(snapshot);
-    if (snapshot.empty()) Screen().Reset();
+    SetSoftDip(resumed);
+    if (!resumed) Screen().Reset();
 
     if (IsNetworkMode()) StartNetworkScreen();
     PlacePicture();
@@ -56,13 +58,13 @@ Bytes FlowEmurater::TakeStateSave() {
     return slot != PlayerStatus::NoStateSave ? SaveData().GetStateSave(slot)._Data : Bytes();
 }
 
-void FlowEmurater::SetSoftDip(ByteView stateSaveData) {
+void FlowEmurater::SetSoftDip(bool resumed) {
     MORVANE_SOFTDIP softDip = MorvaneEmurater::NEW_MORVANE_SOFTDIP();
     Screen().GetSoftDip(softDip);
     GameConfigSaveData& stored = GetGameConfigSaveData(GameMode());
 
     // A resumed game keeps its own settings, and the stored ones follow it.
-    if (!IsScoreMode() && !stateSaveData.empty()) {
+    if (!IsScoreMode() && resumed) {
         for (const SoftDipField& field : SoftDipFields) stored.*field.setting = softDip.Data[field.index];
         SaveData().Commit();
         return;

@@ -83,6 +83,24 @@ TEST_F(GameStart, AStateSaveResumesAndItsSettingsBecomeTheStoredOnes) {
     EXPECT_EQ(app.Settings()._GameConfigOriginal._Difficulty, 5);
 }
 
+TEST_F(GameStart, ASnapshotThatTheCoreRefusesStartsANewGameWithTheStoredSettings) {
+    player.StartGame(Mode::Original);
+    const GameConfigSaveData stored = app.Settings()._GameConfigOriginal;
+    const auto dips = Dips();
+    const Bytes fromAnotherCore(7, 1);
+    ASSERT_TRUE(app.Settings().WriteStateSave(0, 0, fromAnotherCore, Bytes(StateSave::ThumbnailSize)));
+    app.Stop();
+
+    core.board = {};
+    core.noteCalls = true;
+    player.StartGame(Mode::Original, SavedataInfomation::GetStateSaveSlotIndex(0, 0));
+    EXPECT_THAT(CallsBeforeTheFirstFrame(),
+                ElementsAre("GetStateSize", "Start", "SetRegionCode", "SetHardDip", "LoadState", "SetGameMode",
+                            "GetSoftDip", "SetSoftDip", "Reset"));
+    EXPECT_EQ(Dips(), dips);
+    EXPECT_EQ(app.Settings()._GameConfigOriginal, stored);
+}
+
 TEST_F(GameStart, OnlyOriginalModeShowsThePlayersPictureSettings) {
     app.ChangeSettings([](SavedataInfomation& settings) {
         DisplayConfigSaveData& display = settings._DisplayConfig;
