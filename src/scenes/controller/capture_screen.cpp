@@ -73,7 +73,7 @@ Item& ControllerCaptureScreen(Node& parent) {
     AddPanelOutline(panel);
 
     const Progress progress(panel.AddChild("Progress").Place(anchor::Top, {0, -Padding}, Vec2(ProgressHeight)));
-    const float stageTop = Padding + ProgressHeight + theme::Gap;
+    const float stageTop = 2 * Padding + ProgressHeight;
     Node& stage = panel.AddChild("Control").StretchAcross(1, -stageTop, ControlPictureSize);
     Node& prompt = panel.AddChild("Prompt").Stretch({.left = Padding,
                                                      .bottom = Padding + NextSize.y + theme::Gap / 2,
