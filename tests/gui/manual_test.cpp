@@ -135,6 +135,13 @@ TEST_F(ManualViewer, ASwipePastTheLastPageLeavesItReadyForTheNext) {
     EXPECT_EQ(Page(), 13);
 }
 
+TEST_F(ManualViewer, ASwipeAlongALineOfTheContentsDoesNotChooseIt) {
+    Open();
+    Pull({{0.18F, 0}});
+    LetGo();
+    EXPECT_EQ(Page(), 2);
+}
+
 TEST_F(ManualViewer, AGuideIsOnePageThatOnlyItsOwnerScrolls) {
     test::Controller pad(app);
     Open(Mode::HiScoreTarvosk);

@@ -1,4 +1,5 @@
 #include "pause_journey.h"
+#include "support/layout_check.h"
 #include "support/recording_core.h"
 #include "support/title_visitor.h"
 
@@ -32,6 +33,23 @@ TEST_P(ManualInPlay, ReturnsToTheMenuAndClosesToTheGame) {
     player.Close();
     player.WaitForGame();
     EXPECT_FALSE(player.SeesNode("ManualWindow"));
+}
+
+TEST_P(ManualInPlay, OpensUprightAfterTheScreenHasBeenTurned) {
+    player.StartGame(Mode::Original);
+    player.OpenPage(ID::SettingMenuDisplay);
+    player.Change(ID::Direction);
+    player.Change(ID::Direction);
+    player.Return();
+    player.Answer(Text::DialogMesDisplayRotateConfirm, true);
+    player.WaitToSee("Sound Settings");
+    player.Settle();
+    player.Return();
+    OpenManual();
+    EXPECT_THAT(test::FindLayoutFaults(ScreenWrapper::GetCanvasRotation(DisplayDirection::Prtrait)),
+                testing::IsEmpty());
+    player.Close();
+    player.WaitForGame();
 }
 
 TEST_P(ManualInPlay, CannotCloseTheMenuOfAGameThatIsOver) {

@@ -11,6 +11,15 @@
 #include "localisation/localize_manager_base.h"
 
 namespace QX_Framework {
+namespace {
+
+/// In fractions of the screen, as the player sees it: x runs towards the next page.
+engine::Vec2 MeasureSwipe(engine::Vec2 start, engine::Vec2 position) {
+    return engine::Rotated((start - position) / engine::GetScreenSize(),
+                           -ScreenWrapper::Instance().GetCanvasRotation());
+}
+
+}  // namespace
 
 void ManualFrame::Init(const InitParam& initParam) {
     _PageNum = initParam._PageNum;
@@ -65,6 +74,10 @@ void ManualFrame::SwipePage(bool left) {
     _Responce = left ? Responce::Left : Responce::Right;
 }
 
+bool ManualFrame::TakesDrag(const engine::PointerEvent& event) const {
+    return std::abs(MeasureSwipe(event.pressPosition, event.position).x) > FadeOutStart;
+}
+
 void ManualFrame::CalcSwipe() {
     switch (_SwipeState) {
     case SwipeState::Non:
@@ -92,9 +105,7 @@ void ManualFrame::WaitForTouch() {
 
 void ManualFrame::FollowTouch() {
     const InputWrapper& input = InputWrapper::Instance();
-    const engine::Vec2 pulled = (_TouchStartPosition - input.GetTouchPosition(_TouchIndex)) / engine::GetScreenSize();
-    // As the player sees it: x runs towards the next page.
-    const engine::Vec2 upright = engine::Rotated(pulled, -ScreenWrapper::Instance().GetCanvasRotation());
+    const engine::Vec2 upright = MeasureSwipe(_TouchStartPosition, input.GetTouchPosition(_TouchIndex));
     if (input.GetTouch(_TouchIndex) && !input.GetTouchEnd(_TouchIndex)) {
         Drag(upright.x);
     } else {

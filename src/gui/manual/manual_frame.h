@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ui/pointer_handler.h"
 #include "gui/frame/gui_menu_frame.h"
 #include "gui/manual/manual_arrow_button_controller.h"
 
@@ -9,7 +10,7 @@ namespace QX_Framework {
 
 /// The manual's window: the menu frame, the page arrows and the page counter. It also reads swipes, and fades the page
 /// as the finger moves.
-class ManualFrame : public engine::Component {
+class ManualFrame : public engine::PointerHandler {
 public:
     enum class Responce { Non, Back, Close, Left, Right };
     enum class SwipeState { Non, Control, End_Left, End_Right, End_FadeIn };
@@ -66,6 +67,10 @@ public:
     /// Whether there is a next page, for a positive `diff`, or a previous one, for a negative.
     bool IsChangePagePossible(float diff) const;
     void SwipePage(bool left);
+
+    bool TakesPresses() const override { return false; }
+    /// Once the page begins to fade, the touch is a swipe and no longer clicks the line or the link that it began on.
+    bool TakesDrag(const engine::PointerEvent& event) const override;
 
 private:
     void CalcSwipe();
