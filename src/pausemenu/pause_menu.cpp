@@ -1,8 +1,7 @@
 #include "pausemenu/pause_menu.h"
 
 #include "engine/controls/scroll_view.h"
-#include "gui/common_resources.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "gui/frame/gui_menu_frame.h"
 #include "gui/manual/manual.h"
 #include "gui/option/gui_single_menu.h"
@@ -130,30 +129,20 @@ engine::Node& PauseMenu::ClearList() {
 }
 
 void PauseMenu::Ask(int message, Phase next) {
-    OpenDialog(message, true);
+    DialogManager::Instance().OpenFromItem(MakeQuestion(GetText(message), *_DialogParent, DIALOG_YES, DIALOG_NO));
     _Phase = next;
 }
 
 void PauseMenu::Tell(int message, Phase next) {
-    OpenDialog(message, false);
+    DialogManager::Instance().OpenFromItem(MakeNotice(GetText(message), *_DialogParent, DIALOG_YES, TLocalizeText::CommonYes));
     _Phase = next;
-}
-
-void PauseMenu::OpenDialog(int message, bool withNo) {
-    const DialogButtonInfo yes{DIALOG_YES, GetText(TLocalizeText::CommonYes)};
-    const DialogButtonInfo no{DIALOG_NO, GetText(TLocalizeText::CommonNo)};
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(GetText(message), yes, withNo ? no : DialogManager::ButtonInfo(),
-                CommonResources::Instance().GetDialogTemplate(), *_DialogParent);
-    dialog.SetCancelID(withNo ? DIALOG_NO : DIALOG_YES);
-    dialog.Open();
 }
 
 bool PauseMenu::AwaitAnswer(Phase next, const std::function<void()>& onYes) {
-    const DialogManager& dialog = DialogManager::Instance();
-    if (!dialog.GetDialogEnd()) return false;
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return false;
     _Phase = next;
-    if (onYes && dialog.GetFixID() == DIALOG_YES) onYes();
+    if (onYes && answer == DIALOG_YES) onYes();
     return true;
 }
 

@@ -119,7 +119,6 @@ private:
     void Ask(int message, Phase next);
     /// Opens a dialog that has only the yes button.
     void Tell(int message, Phase next);
-    void OpenDialog(int message, bool withNo);
     /// Once the dialog has ended goes to `next`, calls `onYes` if that was the answer, and gives true.
     bool AwaitAnswer(Phase next, const std::function<void()>& onYes = {});
     void FadeOutTo(Phase next);

@@ -8,7 +8,7 @@
 
 #include "emulator/auto_rapid_manager.h"
 #include "flow/flow_base.h"
-#include "gui/dialog/dialog_item.h"
+#include "gui/dialog/dialog_manager.h"
 #include "online/battle/network_battle.h"
 #include "online/network_manager.h"
 #include "pausemenu/pause_menu.h"
@@ -167,8 +167,9 @@ private:
     void OnGameOver();
     bool IsWorthUpload(std::int64_t score) const;
     void OfferUpload(std::int64_t score);
-    void InitYesNoDialog(std::string message) const;
-    static const engine::Template<DialogItem>& GetDialogTemplate();
+    DialogManager::Item MakeYesNoDialog(std::string message) const;
+    /// With the sound of a window that opens.
+    static void OpenDialog(const DialogManager::Item& dialog);
     void AwaitUploadAnswer();
     void OnSetScoreDelegate(bool success, const NetworkResult& result);
     void OfferReserve();
@@ -183,8 +184,6 @@ private:
     void TermMatching(bool end, bool cancel);
     void TermNetwork();
     void ProcessBattle();
-    void OpenNetworkDialog(int message, DialogButtonInfo left, std::optional<DialogButtonInfo> right,
-                           int cancelId) const;
     void AskMatchingRule();
     void AwaitMatchingRule();
     void AwaitMatchingPart();

@@ -6,7 +6,7 @@
 
 #include "engine/base/time.h"
 #include "framework/log/debug_log_wrapper.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "gui/gui_utility.h"
 #include "input/input_wrapper.h"
 #include "online/battle/network_battle_empty.h"
@@ -26,12 +26,6 @@ NetworkBattle& Battle() {
 
 const char* Word(bool value) {
     return value ? "True" : "False";
-}
-
-/// Empty while the dialog is open.
-std::optional<int> Answer() {
-    const DialogManager& dialog = DialogManager::Instance();
-    return dialog.GetDialogEnd() ? std::optional(dialog.GetFixID()) : std::nullopt;
 }
 
 }  // namespace
@@ -100,30 +94,19 @@ void FlowEmurater::ProcessBattle() {
 
 // Choosing how to match
 
-void FlowEmurater::OpenNetworkDialog(int message, DialogButtonInfo left, std::optional<DialogButtonInfo> right,
-                                     int cancelId) const {
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(GetText(message), std::move(left), std::move(right), GetDialogTemplate(), *_SceneEntry->_DialogParent);
-    dialog.SetCancelID(cancelId);
-    dialog.Open();
-    PlaySE(SoundResources::SE_Open);
-}
-
 void FlowEmurater::AskMatchingRule() {
-    OpenNetworkDialog(Text::MatchingRuleSelect, {DIALOG_RANDOMMATCH, GetText(Text::MatchingRuleRandom)},
-                      {{DIALOG_FRIENDMATCH, GetText(Text::MatchingRuleFriend)}}, DialogItem::ID_None);
+    OpenDialog(MakeChoice(GetText(Text::MatchingRuleSelect), *_SceneEntry->_DialogParent, {DIALOG_RANDOMMATCH, GetText(Text::MatchingRuleRandom)}, {DIALOG_FRIENDMATCH, GetText(Text::MatchingRuleFriend)}));
     _Phase = Phase::NetworkStartMatchingWait;
 }
 
 void FlowEmurater::AwaitMatchingRule() {
-    const auto answer = Answer();
+    const auto answer = DialogManager::Instance().GetAnswer();
     if (!answer) return;
     if (std::exchange(_SkipMatchingDialog, false) || answer == DIALOG_RANDOMMATCH) {
         Status()._MatchingType = _MatchingType = EmuraterDefine::MatchingMethodRandom;
         ChooseBattleMode(NetworkBattle::kBattleMode::World);
     } else if (answer == DIALOG_FRIENDMATCH) {
-        OpenNetworkDialog(Text::MatchingPartSelect, {DIALOG_FRIENDMATCH_HOST, GetText(Text::MatchingPartHost)},
-                          {{DIALOG_FRIENDMATCH_GUEST, GetText(Text::MatchingPartGuest)}}, DialogItem::ID_None);
+        OpenDialog(MakeChoice(GetText(Text::MatchingPartSelect), *_SceneEntry->_DialogParent, {DIALOG_FRIENDMATCH_HOST, GetText(Text::MatchingPartHost)}, {DIALOG_FRIENDMATCH_GUEST, GetText(Text::MatchingPartGuest)}));
         _MatchingType = EmuraterDefine::MatchingMethodFriend;
         _Phase = Phase::NetworkStartMatchingWait1;
     } else {
@@ -132,7 +115,7 @@ void FlowEmurater::AwaitMatchingRule() {
 }
 
 void FlowEmurater::AwaitMatchingPart() {
-    const auto answer = Answer();
+    const auto answer = DialogManager::Instance().GetAnswer();
     if (answer == DIALOG_FRIENDMATCH_HOST) {
         ChooseBattleMode(NetworkBattle::kBattleMode::FriendHost);
     } else if (answer == DIALOG_FRIENDMATCH_GUEST) {
@@ -163,7 +146,7 @@ void FlowEmurater::CheckMatchingCancel() {
     if (!cancellable || !InputWrapper::Instance().GetDown(PadID::Pad1, PadButton::Cancel)) return;
 
     Debug::LogError("--->MatchingCancel");
-    OpenNetworkDialog(Text::MattchingBattleCancel, {DIALOG_CLOSE, GetText(Text::CommonClose)}, {}, DIALOG_CLOSE);
+    OpenDialog(MakeNotice(GetText(Text::MattchingBattleCancel), *_SceneEntry->_DialogParent, DIALOG_CLOSE));
     _CancelEnable = false;
     _MatchingPhase = MatchingPhase::WaitMatchingCancelWait;
     _NetworkBattleFinishWait = true;
@@ -307,11 +290,9 @@ std::uint32_t FlowEmurater::ToNetworkInput(std::uint32_t word) const {
 
 void FlowEmurater::OnMatchOver() {
     if (_IsGameOver == GameOverState::Error) {
-        OpenNetworkDialog(Text::MattchingBattleError, {DIALOG_CLOSE, GetText(Text::CommonClose)}, {}, DIALOG_CLOSE);
+        OpenDialog(MakeNotice(GetText(Text::MattchingBattleError), *_SceneEntry->_DialogParent, DIALOG_CLOSE));
     } else {
-        OpenNetworkDialog(
-            _IsGameOver == GameOverState::MySelf ? Text::MatchingBattleGameOver : Text::MatchingBattleGameEnd,
-            {DIALOG_YES, GetText(Text::CommonYes)}, {{DIALOG_NO, GetText(Text::CommonNo)}}, DIALOG_NO);
+        OpenDialog(MakeYesNoDialog(GetText(_IsGameOver == GameOverState::MySelf ? Text::MatchingBattleGameOver : Text::MatchingBattleGameEnd)));
     }
     Screen().Pause(true);
     HideVirtualPad();
@@ -319,7 +300,7 @@ void FlowEmurater::OnMatchOver() {
 }
 
 void FlowEmurater::AwaitRematchAnswer() {
-    const auto answer = Answer();
+    const auto answer = DialogManager::Instance().GetAnswer();
     if (!answer) return;
     const bool again = _IsGameOver != GameOverState::Error && answer == DIALOG_YES;
     const bool reserve = again && _MatchingType == EmuraterDefine::MatchingMethodRandom && _NetworkError == 0;

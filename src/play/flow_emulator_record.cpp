@@ -3,8 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/log/debug_log_wrapper.h"
-#include "gui/common_resources.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "gui/direction_root.h"
 #include "online/achievements.h"
 #include "play/flow_emulator.h"
@@ -84,32 +83,29 @@ bool FlowEmurater::IsWorthUpload(std::int64_t score) const {
 void FlowEmurater::OfferUpload(std::int64_t score) {
     _RankingNewHighScore = score;
     const auto format = [](int textId) { return fmt::runtime(GetText(textId)); };
-    InitYesNoDialog(
+    DialogManager::Item question = MakeYesNoDialog(
         _RankingRegist
             ? fmt::format(format(TLocalizeText::DialogMesHiScoreUploadConfirmScoreUpdate), _RankingInfo._Score, score)
             : fmt::format(format(TLocalizeText::DialogMesHiScoreUploadConfirmNonServerScore), score));
-    DialogManager::Instance().SetInputDelaySeconds(RankupDialogDelaySecond);
-    DialogManager::Instance().Open();
+    question.inputDelaySeconds = RankupDialogDelaySecond;
+    DialogManager::Instance().OpenFromItem(question);
     PlaySE(SoundResources::SE_RankingUpdate);
     _Phase = Phase::HiScoreDialogOpenWait;
 }
 
-void FlowEmurater::InitYesNoDialog(std::string message) const {
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(std::move(message), DialogButtonInfo{DIALOG_YES, GetText(TLocalizeText::CommonYes)},
-                DialogButtonInfo{DIALOG_NO, GetText(TLocalizeText::CommonNo)}, GetDialogTemplate(),
-                *_SceneEntry->_DialogParent);
-    dialog.SetCancelID(DIALOG_NO);
+DialogManager::Item FlowEmurater::MakeYesNoDialog(std::string message) const {
+    return MakeQuestion(std::move(message), *_SceneEntry->_DialogParent, DIALOG_YES, DIALOG_NO);
 }
 
-const engine::Template<DialogItem>& FlowEmurater::GetDialogTemplate() {
-    return CommonResources::Instance().GetDialogTemplate();
+void FlowEmurater::OpenDialog(const DialogManager::Item& dialog) {
+    DialogManager::Instance().OpenFromItem(dialog);
+    PlaySE(SoundResources::SE_Open);
 }
 
 void FlowEmurater::AwaitUploadAnswer() {
-    const DialogManager& dialog = DialogManager::Instance();
-    if (!dialog.GetDialogEnd()) return;
-    if (dialog.GetFixID() != DIALOG_YES) return EndUpload();
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return;
+    if (answer != DIALOG_YES) return EndUpload();
 
     // The answer can arrive before the request returns, so start waiting first.
     _Phase = Phase::HiScoreUpWait;
@@ -134,16 +130,14 @@ void FlowEmurater::OnSetScoreDelegate(bool success, const NetworkResult& result)
 }
 
 void FlowEmurater::OfferReserve() {
-    InitYesNoDialog(GetText(TLocalizeText::DialogMesHiScoreUploadReserveScore));
-    DialogManager::Instance().Open();
-    PlaySE(SoundResources::SE_Open);
+    OpenDialog(MakeYesNoDialog(GetText(TLocalizeText::DialogMesHiScoreUploadReserveScore)));
     _Phase = Phase::FaildHiScoreUpDialogWait;
 }
 
 void FlowEmurater::AwaitReserveAnswer() {
-    const DialogManager& dialog = DialogManager::Instance();
-    if (!dialog.GetDialogEnd()) return;
-    if (dialog.GetFixID() == DIALOG_YES) {
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return;
+    if (answer == DIALOG_YES) {
         SaveData()._RankingScoreConfig.SetHaveReserveScore(_RrankingBoardID, 1);
         SaveData()._RankingScoreConfig.SetReserveSocre(_RrankingBoardID, _RankingNewHighScore);
         SaveData().Commit();

@@ -1,7 +1,7 @@
 #include "frontend/registration/flow_first_registration.h"
 
 #include "gui/common_resources.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "input/menu_pad.h"
 #include "localisation/localize_manager_base.h"
 #include "pausemenu/pause_menu_id.h"
@@ -89,23 +89,14 @@ void FlowFirstRegistration::EditProfile() {
 }
 
 void FlowFirstRegistration::Tell(int message, Phase next) {
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(
-        GetText(message), DialogButtonInfo{DIALOG_CLOSE, GetText(T::CommonClose)}, {},
-        CommonResources::Instance().GetTemplate<CommonResources::TemplateID::Dialog>(DisplayDirection::LandScape),
-        Scene().dialogParent);
-    dialog.SetCancelID(DIALOG_CLOSE);
-    dialog.Open();
+    DialogManager::Item notice = MakeNotice(GetText(message), Scene().dialogParent, DIALOG_CLOSE);
+    notice.dialogTemplate = CommonResources::Instance().GetTemplate<CommonResources::TemplateID::Dialog>(DisplayDirection::LandScape);
+    DialogManager::Instance().OpenFromItem(notice);
     _Phase = next;
 }
 
 void FlowFirstRegistration::AskToConfirm() {
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(GetText(T::DialogMesConfirmProfile), DialogButtonInfo{DIALOG_YES, GetText(T::CommonYes)},
-                DialogButtonInfo{DIALOG_NO, GetText(T::CommonNo)}, CommonResources::Instance().GetDialogTemplate(),
-                Scene().dialogParent);
-    dialog.SetCancelID(DIALOG_NO);
-    dialog.Open();
+    DialogManager::Instance().OpenFromItem(MakeQuestion(GetText(T::DialogMesConfirmProfile), Scene().dialogParent, DIALOG_YES, DIALOG_NO));
     _Phase = Phase::ConfirmDialogWait;
 }
 
@@ -114,9 +105,9 @@ void FlowFirstRegistration::AwaitMessage() {
 }
 
 void FlowFirstRegistration::AwaitConfirmation() {
-    const DialogManager& dialog = DialogManager::Instance();
-    if (!dialog.GetDialogEnd()) return;
-    if (dialog.GetFixID() != DIALOG_YES) {
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return;
+    if (answer != DIALOG_YES) {
         _Phase = Phase::ProfileControll;
         return;
     }

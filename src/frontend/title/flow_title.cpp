@@ -1,7 +1,7 @@
 #include "frontend/title/flow_title.h"
 
 #include "engine/host/host.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "gui/manual/manual_page_list.h"
 #include "gui/overlay/gui_waiting_manager.h"
 #include "localisation/localize_manager_base.h"
@@ -131,29 +131,20 @@ void FlowTitle::GoWhen(bool done, Phase next) {
 }
 
 void FlowTitle::Ask(int message, Phase next) {
-    OpenDialog(message, DialogButtonInfo{DIALOG_YES, GetText(T::CommonYes)},
-               DialogButtonInfo{DIALOG_NO, GetText(T::CommonNo)}, DIALOG_NO);
+    DialogManager::Instance().OpenFromItem(MakeQuestion(GetText(message), Windows().dialogRoot, DIALOG_YES, DIALOG_NO));
     _Phase = next;
 }
 
 void FlowTitle::Tell(int message, Phase next) {
-    OpenDialog(message, DialogButtonInfo{DIALOG_YES, GetText(T::CommonClose)}, {}, DIALOG_YES);
+    DialogManager::Instance().OpenFromItem(MakeNotice(GetText(message), Windows().dialogRoot, DIALOG_YES));
     _Phase = next;
-}
-
-void FlowTitle::OpenDialog(int message, DialogItem::ButtonInfo left, DialogItem::ButtonInfo right, int cancelID) {
-    DialogManager& dialog = DialogManager::Instance();
-    dialog.Init(GetText(message), std::move(left), std::move(right), Windows().dialogTemplate, Windows().dialogRoot);
-    dialog.SetCursor(cancelID);
-    dialog.SetCancelID(cancelID);
-    dialog.Open();
 }
 
 void FlowTitle::AwaitAnswer(Phase next, void (FlowTitle::*yes)()) {
-    const DialogManager& dialog = DialogManager::Instance();
-    if (!dialog.GetDialogEnd()) return;
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return;
     _Phase = next;
-    if (dialog.GetFixID() == DIALOG_YES) (this->*yes)();
+    if (answer == DIALOG_YES) (this->*yes)();
 }
 
 void FlowTitle::Quit() {

@@ -119,7 +119,6 @@ private:
     void GoWhen(bool done, Phase next);
     void Ask(int message, Phase next);
     void Tell(int message, Phase next);
-    void OpenDialog(int message, DialogItem::ButtonInfo left, DialogItem::ButtonInfo right, int cancelID);
     /// Once the dialog has ended, goes to `next` and then takes `yes` if that was the answer.
     void AwaitAnswer(Phase next, void (FlowTitle::*yes)());
     void Quit();

@@ -70,7 +70,6 @@ struct SceneTitle : SceneEntry {
         engine::Template<GUIMenuFrameItem> menuFrameTemplate;
         GUISaveMenu::SlotTemplate saveSlotTemplate;
         GUISaveMenu::ModeTitleTemplate saveSubTitleTemplate;
-        engine::Template<DialogItem> dialogTemplate;
         engine::Template<RankingFullScreenRoot> rankingBoardTemplate;
         engine::Template<GUISingleMenuItem> menuItemSingleTemplate;
         engine::Template<GUIMultiMenuItem> menuItemMultiTemplate;

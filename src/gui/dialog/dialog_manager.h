@@ -11,7 +11,7 @@ namespace QX_Framework {
 /// Shows one modal message dialog at a time.
 ///
 /// Call `Init`, any setters and `Open` in one frame; then poll `GetDialogEnd` and read `GetFixID`. While requests are
-/// being saved, the same calls queue the dialog in place of showing it.
+/// being saved, the same calls queue the dialog in place of showing it. A plain question or notice comes ready-made from standard_dialogs.h.
 class DialogManager {
 public:
     using ButtonInfo = DialogItem::ButtonInfo;
@@ -59,6 +59,8 @@ public:
     bool GetDialogEnd() const { return !_Dialog || _Dialog->IsEnd(); }
     /// The id of the pressed button, or the cancel id.
     int GetFixID() const { return _FixID; }
+    /// The same once the dialog has ended, and empty until then.
+    std::optional<int> GetAnswer() const { return GetDialogEnd() ? std::optional(_FixID) : std::nullopt; }
 
     void SetEnabledSaveRequest(bool enabled);
     void SetRequestPriority(int value) { _RequestPriority = value; }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/common_resources.h"
-#include "gui/dialog/dialog_manager.h"
+#include "gui/dialog/standard_dialogs.h"
 #include "input/menu_pad.h"
 #include "localisation/localize_manager_base.h"
 #include "localisation/text_ids.h"
@@ -156,26 +155,17 @@ void FlowControllerConfiguration::CloseTo(Phase next) {
 
 void FlowControllerConfiguration::OpenDialog(Phase wait) {
     const Dialog& dialog = *std::ranges::find(Dialogs, wait, &Dialog::wait);
-    const bool asks = dialog.buttons == Buttons::YesNo;
-    const DialogButtonInfo yes{DIALOG_YES, GetText(asks ? T::CommonYes : T::CommonClose)};
-    const DialogButtonInfo no{DIALOG_NO, GetText(T::CommonNo)};
-
-    DialogManager& manager = DialogManager::Instance();
-    manager.Init(GetText(dialog.message), yes, asks ? no : DialogManager::ButtonInfo(),
-                 CommonResources::Instance().GetDialogTemplate(), *_DialogRoot);
-    if (dialog.answeredBy == AnsweredBy::Touch) {
-        manager.SetEnablePadInput(false);
-    } else {
-        manager.SetCancelID(asks ? DIALOG_NO : DIALOG_YES);
-    }
-    manager.Open();
+    const std::string message(GetText(dialog.message));
+    DialogManager::Item item = dialog.buttons == Buttons::YesNo ? MakeQuestion(message, *_DialogRoot, DIALOG_YES, DIALOG_NO) : MakeNotice(message, *_DialogRoot, DIALOG_YES);
+    item.enabledPadInput = dialog.answeredBy != AnsweredBy::Touch;
+    DialogManager::Instance().OpenFromItem(item);
     _Phase = wait;
 }
 
 void FlowControllerConfiguration::AwaitAnswer(const std::function<void()>& onYes, const std::function<void()>& onNo) {
-    const DialogManager& manager = DialogManager::Instance();
-    if (!manager.GetDialogEnd()) return;
-    if (onNo && manager.GetFixID() != DIALOG_YES) return onNo();
+    const auto answer = DialogManager::Instance().GetAnswer();
+    if (!answer) return;
+    if (onNo && answer != DIALOG_YES) return onNo();
     onYes();
 }
 

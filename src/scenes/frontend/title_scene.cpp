@@ -208,7 +208,6 @@ SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
         .menuFrameTemplate = OpaqueMenuFrame,
         .saveSlotTemplate = SaveSlot,
         .saveSubTitleTemplate = SaveModeTitle,
-        .dialogTemplate = CommonResources::Instance().GetDialogTemplate(),
         .rankingBoardTemplate = RankingView,
         .menuItemSingleTemplate = shape == Shape::Landscape ? OptionRow : OptionRowPortrait,
         .menuItemMultiTemplate = shape == Shape::Landscape ? ControllerRow : ControllerRowPortrait,
