@@ -90,8 +90,7 @@ void FlowManager::AwaitFadeOut() {
 
 void FlowManager::LoadScene() {
     _SceneWait = true;
-    engine::LoadSceneAsync(
-        GetSceneName(ScreenWrapper::Instance().GetDisplayDirection(), AppVariation::Instance().Copyright()));
+    engine::LoadSceneAsync(GetSceneName(CurrentDirection(), AppVariation::Instance().Copyright()));
     mStat = Stat::SceneWait;
 }
 

@@ -58,4 +58,8 @@ private:
     OnFocusChange _FocusChangeCallback;
 };
 
+inline DisplayDirection CurrentDirection() {
+    return ScreenWrapper::Instance().GetDisplayDirection();
+}
+
 }  // namespace QX_Framework

@@ -38,7 +38,7 @@ public:
     }
 
     template <TemplateID Id>
-    const auto& GetTemplate(DisplayDirection direction = ScreenWrapper::Instance().GetDisplayDirection()) const {
+    const auto& GetTemplate(DisplayDirection direction = CurrentDirection()) const {
         return std::get<static_cast<std::size_t>(Id)>(_Templates).For(direction);
     }
 

@@ -18,6 +18,11 @@ inline bool Pressed(PadAxis direction) {
     return InputWrapper::Instance().GetRepeatDirection(PadID::Pad1, direction);
 }
 
+/// Without key repeat.
+inline bool PressedOnce(PadAxis direction) {
+    return InputWrapper::Instance().GetDownDirection(PadID::Pad1, direction);
+}
+
 inline bool Held(PadButton button) {
     return InputWrapper::Instance().GetPress(PadID::Pad1, button);
 }

@@ -134,7 +134,8 @@ void PauseMenu::Ask(int message, Phase next) {
 }
 
 void PauseMenu::Tell(int message, Phase next) {
-    DialogManager::Instance().OpenFromItem(MakeNotice(GetText(message), *_DialogParent, DIALOG_YES, TLocalizeText::CommonYes));
+    DialogManager::Instance().OpenFromItem(
+        MakeNotice(GetText(message), *_DialogParent, DIALOG_YES, TLocalizeText::CommonYes));
     _Phase = next;
 }
 

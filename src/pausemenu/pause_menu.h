@@ -123,7 +123,6 @@ private:
     bool AwaitAnswer(Phase next, const std::function<void()>& onYes = {});
     void FadeOutTo(Phase next);
     void EndWith(Request request);
-    static DisplayDirection CurrentDirection() { return ScreenWrapper::Instance().GetDisplayDirection(); }
 
     /// Takes a list or an editor off the screen, if it is there.
     template <class Part>

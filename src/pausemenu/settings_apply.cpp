@@ -6,6 +6,7 @@
 #include "framework/app_variation.h"
 #include "gui/screen/gui_display_calculation.h"
 #include "input/input_wrapper.h"
+#include "pausemenu/controller/using_controller_editor_menu.h"
 
 namespace QX_Application {
 namespace {
@@ -124,6 +125,11 @@ void SettingsApply::SetRapidSpeed(const ButtonConfigSaveData& buttons) {
     }
 }
 
+void SettingsApply::SetControllerConfig(const ControllerConfigSaveData& controllers) {
+    InputWrapper::Instance().SetVirtualControllerConfig(
+        UsingControllerEditorMenu::CreateVirtualControllerConfigs(controllers));
+}
+
 void SettingsApply::SetDisplayPosSize(GameScreen& gameScreen, const DisplayConfigSaveData& display) {
     const DisplayData data = GetPlacement(display, display.GetDirection());
     const auto size =
@@ -191,7 +197,7 @@ void SettingsApply::SetDisplayConfig(GameScreen& gameScreen, const DisplayConfig
     SetDisplayFilter(gameScreen, shown);
     if (!scoreMode) return SetDisplayLayout(gameScreen, shown);
 
-    const DisplayDirection direction = ScreenWrapper::Instance().GetDisplayDirection();
+    const DisplayDirection direction = CurrentDirection();
     SetDisplayDirection(gameScreen, direction, display.GetLayout(display.GetDirection()));
     SetDisplayPosSize(gameScreen, GetDisplayPosSizeInfo(GetScoreModeLayout(direction), shown));
 }

@@ -24,6 +24,8 @@ public:
     static void UpdateAutoRapidState(AutoRapidManager& manager, const ButtonConfigSaveData& oldButtons,
                                      const ButtonConfigSaveData& newButtons);
     static void SetRapidSpeed(const ButtonConfigSaveData& buttons);
+    /// Gives each player's pad the controller that was set up for it.
+    static void SetControllerConfig(const ControllerConfigSaveData& controllers);
 
     /// The record's own position and size for its direction, whatever its layout says.
     static void SetDisplayPosSize(GameScreen& gameScreen, const DisplayConfigSaveData& display);

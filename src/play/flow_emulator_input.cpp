@@ -1,6 +1,6 @@
 #include "input/input_wrapper.h"
 #include "input/touch/tap_effect_manager.h"
-#include "pausemenu/controller/using_controller_editor_menu.h"
+#include "pausemenu/settings_apply.h"
 #include "play/flow_emulator.h"
 
 namespace QX_Application {
@@ -27,8 +27,7 @@ void FlowEmurater::InitPads() {
     if (!input.IsConnectedPad(PadID::Pad1) || input.GetEnableBluetoothPad()) return;
     input.SetEnableBluetoothPad(true);
     ShowVirtualPad();
-    input.SetVirtualControllerConfig(
-        UsingControllerEditorMenu::CreateVirtualControllerConfigs(SaveData()._ControllerConfig));
+    SettingsApply::SetControllerConfig(SaveData()._ControllerConfig);
 }
 
 void FlowEmurater::ShowVirtualPad() {
@@ -44,8 +43,8 @@ void FlowEmurater::HideVirtualPad() {
 }
 
 void FlowEmurater::RefreshVirtualPad() const {
-    PauseMenu::SetVirtualPadConfig(ScreenWrapper::Instance().GetDisplayDirection(), SaveData()._VirtualPadConfig,
-                                   SaveData()._ButtonConfig, PauseMenu::GetPressViews(_AutoRapidManager));
+    PauseMenu::SetVirtualPadConfig(CurrentDirection(), SaveData()._VirtualPadConfig, SaveData()._ButtonConfig,
+                                   PauseMenu::GetPressViews(_AutoRapidManager));
     TapEffectManager::Instance().SetEnable(false);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/log/debug_log_wrapper.h"
 #include "gui/dialog/standard_dialogs.h"
 #include "gui/gui_utility.h"
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 #include "online/battle/network_battle_empty.h"
 #include "play/flow_emulator.h"
 
@@ -58,8 +58,8 @@ void FlowEmurater::InitMatching(bool start) {
 
 void FlowEmurater::OpenMatchingMenu() {
     const PauseMenuLook& look = _SceneEntry->_PauseMenuLook;
-    const auto frame = GuiUtility::GetTemplateForCurrentScreenOrientation(
-        ScreenWrapper::Instance().GetDisplayDirection(), look.landscape._MenuFrame, look.portrait._MenuFrame);
+    const auto frame = GuiUtility::GetTemplateForCurrentScreenOrientation(CurrentDirection(), look.landscape._MenuFrame,
+                                                                          look.portrait._MenuFrame);
     _MatchingMenu.Init(GetText(Text::TitleGameModeNetwork), _SceneEntry->_GuiWaitingFrameItemTemplate, frame,
                        *_SceneEntry->_MenuRoot);
     _MatchingMenu.Open();
@@ -95,7 +95,9 @@ void FlowEmurater::ProcessBattle() {
 // Choosing how to match
 
 void FlowEmurater::AskMatchingRule() {
-    OpenDialog(MakeChoice(GetText(Text::MatchingRuleSelect), *_SceneEntry->_DialogParent, {DIALOG_RANDOMMATCH, GetText(Text::MatchingRuleRandom)}, {DIALOG_FRIENDMATCH, GetText(Text::MatchingRuleFriend)}));
+    OpenDialog(MakeChoice(GetText(Text::MatchingRuleSelect), *_SceneEntry->_DialogParent,
+                          {DIALOG_RANDOMMATCH, GetText(Text::MatchingRuleRandom)},
+                          {DIALOG_FRIENDMATCH, GetText(Text::MatchingRuleFriend)}));
     _Phase = Phase::NetworkStartMatchingWait;
 }
 
@@ -106,7 +108,9 @@ void FlowEmurater::AwaitMatchingRule() {
         Status()._MatchingType = _MatchingType = EmuraterDefine::MatchingMethodRandom;
         ChooseBattleMode(NetworkBattle::kBattleMode::World);
     } else if (answer == DIALOG_FRIENDMATCH) {
-        OpenDialog(MakeChoice(GetText(Text::MatchingPartSelect), *_SceneEntry->_DialogParent, {DIALOG_FRIENDMATCH_HOST, GetText(Text::MatchingPartHost)}, {DIALOG_FRIENDMATCH_GUEST, GetText(Text::MatchingPartGuest)}));
+        OpenDialog(MakeChoice(GetText(Text::MatchingPartSelect), *_SceneEntry->_DialogParent,
+                              {DIALOG_FRIENDMATCH_HOST, GetText(Text::MatchingPartHost)},
+                              {DIALOG_FRIENDMATCH_GUEST, GetText(Text::MatchingPartGuest)}));
         _MatchingType = EmuraterDefine::MatchingMethodFriend;
         _Phase = Phase::NetworkStartMatchingWait1;
     } else {
@@ -143,7 +147,7 @@ void FlowEmurater::StartMatching() {
 void FlowEmurater::CheckMatchingCancel() {
     const bool cancellable = _Phase == Phase::NetworkWait && _MatchingType == EmuraterDefine::MatchingMethodRandom &&
                              _CancelEnable && !_NetworkBattleFinishWait;
-    if (!cancellable || !InputWrapper::Instance().GetDown(PadID::Pad1, PadButton::Cancel)) return;
+    if (!cancellable || !menu_pad::Pressed(PadButton::Cancel)) return;
 
     Debug::LogError("--->MatchingCancel");
     OpenDialog(MakeNotice(GetText(Text::MattchingBattleCancel), *_SceneEntry->_DialogParent, DIALOG_CLOSE));
@@ -265,7 +269,7 @@ void FlowEmurater::BeginMatch() {
 // After a cancelled search
 
 void FlowEmurater::AwaitCancelNotice() {
-    if (!Answer()) return;
+    if (!DialogManager::Instance().GetDialogEnd()) return;
     _MatchingPhase = MatchingPhase::WaitMatchingCancelFinish;
     _RequestMatchinGUIMessage = Waiting::ReMatchingWait;
 }
@@ -292,7 +296,8 @@ void FlowEmurater::OnMatchOver() {
     if (_IsGameOver == GameOverState::Error) {
         OpenDialog(MakeNotice(GetText(Text::MattchingBattleError), *_SceneEntry->_DialogParent, DIALOG_CLOSE));
     } else {
-        OpenDialog(MakeYesNoDialog(GetText(_IsGameOver == GameOverState::MySelf ? Text::MatchingBattleGameOver : Text::MatchingBattleGameEnd)));
+        OpenDialog(MakeYesNoDialog(GetText(_IsGameOver == GameOverState::MySelf ? Text::MatchingBattleGameOver
+                                                                                : Text::MatchingBattleGameEnd)));
     }
     Screen().Pause(true);
     HideVirtualPad();

@@ -37,7 +37,7 @@ void FlowEmurater::RequestPauseMenu() {
 
 void FlowEmurater::OpenPauseMenu(bool closeLock) {
     _PauseMenu = std::make_unique<PauseMenu>();
-    _PauseMenu->Init(!IsLandscape(ScreenWrapper::Instance().GetDisplayDirection()), _SceneEntry->_PauseMenuLook,
+    _PauseMenu->Init(!IsLandscape(CurrentDirection()), _SceneEntry->_PauseMenuLook,
                      {.parent = *_SceneEntry->_MenuRoot,
                       .dialogParent = CommonResources::Instance().GetDialogCanvas(),
                       .gameScreen = Screen(),

@@ -43,7 +43,7 @@ void FlowEmurater::OnNearRankingCallback(bool registScore, const NetworkResult& 
 }
 
 void FlowEmurater::OpenScoreBoard() {
-    const bool landscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    const bool landscape = IsLandscape(CurrentDirection());
     const auto& boardTemplate = landscape ? _SceneEntry->_ScoreTemplate : _SceneEntry->_ScoreVerticalTemplate;
     _ScoreBoard = boardTemplate(AddDirectionRoot(*_SceneEntry->_ScoreRoot, "ScoreRoot"));
 

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "framework/app_variation.h"
 #include "gui/widgets/country_manager.h"
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 #include "localisation/localize_manager_base.h"
 
 namespace QX_Application {
@@ -19,14 +19,6 @@ void MarkOwnRow(const RankingUserObject& row, bool mySelf) {
     if (!bySprites && row.Animator() != nullptr) return row.Animator()->SetBool("IsDataMyself", true);
     row.RankFrame().SetSprite(mySelf ? own : otherRank);
     row.NameFrame().SetSprite(mySelf ? own : otherName);
-}
-
-bool Repeats(PadAxis axis) {
-    return InputWrapper::Instance().GetRepeatDirection(PadID::Pad1, axis);
-}
-
-bool Pressed(PadButton button) {
-    return InputWrapper::Instance().GetDown(PadID::Pad1, button);
 }
 
 }  // namespace
@@ -44,7 +36,7 @@ void RankingFullScreenRoot::PushTabButton(int idx) {
 }
 
 void RankingFullScreenRoot::Start() {
-    _Direction = ScreenWrapper::Instance().GetDisplayDirection();
+    _Direction = CurrentDirection();
     CreateFrame();
     _ButtonAnimationController.Init(kTypeNum);
     for (int type = 0; type < kTypeNum; ++type) CreatePage(type);
@@ -136,9 +128,9 @@ void RankingFullScreenRoot::ShowPage(int type) {
 }
 
 void RankingFullScreenRoot::CalcIdle() {
-    if (Repeats(PadAxis::Up)) {
+    if (menu_pad::Pressed(PadAxis::Up)) {
         PageScroll(true);
-    } else if (Repeats(PadAxis::Down)) {
+    } else if (menu_pad::Pressed(PadAxis::Down)) {
         PageScroll(false);
     }
     CalcTabs();
@@ -148,13 +140,13 @@ void RankingFullScreenRoot::CalcIdle() {
 void RankingFullScreenRoot::CalcTabs() {
     using Event = AnimationController::InputEvent;
     if (!_Pages[kTypeNearRanking].rows.empty()) {
-        if (Repeats(PadAxis::Right)) {
+        if (menu_pad::Pressed(PadAxis::Right)) {
             _ButtonAnimationController.SetInput(Event::Right);
-        } else if (Repeats(PadAxis::Left)) {
+        } else if (menu_pad::Pressed(PadAxis::Left)) {
             _ButtonAnimationController.SetInput(Event::Left);
         }
     }
-    if (Pressed(PadButton::Submit)) _ButtonAnimationController.SetInput(Event::Fix);
+    if (menu_pad::Pressed(PadButton::Submit)) _ButtonAnimationController.SetInput(Event::Fix);
 
     if (const int select = _ButtonAnimationController.GetSelectID(); select != _Select) {
         _Select = select;
@@ -168,9 +160,9 @@ void RankingFullScreenRoot::CalcTabs() {
 
 void RankingFullScreenRoot::CalcFrame() {
     using Event = GUIMenuFrame::InputEvent;
-    if (Pressed(PadButton::Cancel)) {
+    if (menu_pad::Pressed(PadButton::Cancel)) {
         _GUIMenuFrame.SetInput(Event::Return);
-    } else if (Pressed(PadButton::Start)) {
+    } else if (menu_pad::Pressed(PadButton::Start)) {
         // Closing a locked menu would leave the player in a game that has ended.
         _GUIMenuFrame.SetInput(_CloseLock ? Event::Return : Event::Close);
     }

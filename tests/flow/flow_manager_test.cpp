@@ -104,10 +104,10 @@ TEST_F(Flows, TheFirstFlowComesAfterTheSettingsTheSignInAndTheStoredDirection) {
     EXPECT_EQ(services.Count(Call::SignIn), 1);
     EXPECT_EQ(app.Settings()._DisplayConfig.GetDirection(), DisplayDirection::Prtrait);
     app.Wait(0.5F);
-    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::LandScape);
+    EXPECT_EQ(CurrentDirection(), DisplayDirection::LandScape);
 
     ASSERT_TRUE(app.WaitUntil([&] { return services.IsSignedIn(); }));
-    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::Prtrait);
+    EXPECT_EQ(CurrentDirection(), DisplayDirection::Prtrait);
     EXPECT_THAT(script.calls, IsEmpty());
     EXPECT_THAT(CallsOver(1), ElementsAre("init", "calc", "gui"));
 }

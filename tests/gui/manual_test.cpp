@@ -207,7 +207,7 @@ TEST(ManualPreview, OpensWithTheKeyC) {
     player.Press(engine::KeyOf('c'));
     player.Tap("P03");
     player.WaitToSee("Throttle");
-    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::Prtrait);
+    EXPECT_EQ(CurrentDirection(), DisplayDirection::Prtrait);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
 
     void ExpectDirection(DisplayDirection direction) {
         EXPECT_EQ(player.Screen().GetDirection(), direction);
-        EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), direction);
+        EXPECT_EQ(CurrentDirection(), direction);
         EXPECT_EQ(Stored()._DisplayConfig.GetDirection(), direction);
         EXPECT_THAT(test::FindLayoutFaults(ScreenWrapper::GetCanvasRotation(direction)), testing::IsEmpty());
     }

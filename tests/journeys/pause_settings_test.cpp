@@ -245,7 +245,7 @@ TEST_P(SettingsPages, RestoringAllSparesTheOtherVersionAndWhatIsNoSetting) {
     player.Answer(Text::DialogMesAllReset, true);
     player.WaitForGame();
     EXPECT_EQ(player.Screen().GetDirection(), DisplayDirection::LandScape);
-    EXPECT_EQ(ScreenWrapper::Instance().GetDisplayDirection(), DisplayDirection::LandScape);
+    EXPECT_EQ(CurrentDirection(), DisplayDirection::LandScape);
     EXPECT_EQ(SoftDip().back(), GameConfigSaveData::DefaultValueDifficulty);
     player.StartGame(Mode::Original);
     EXPECT_EQ(SettingsRecords(Stored()), expected);

@@ -3,15 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "gui/dialog/dialog_manager.h"
 #include "input/menu_pad.h"
-#include "pausemenu/controller/using_controller_editor_menu.h"
+#include "pausemenu/settings_apply.h"
 
 namespace QX_Application {
 
 void FlowLogo::InitSub() {
     ShowLogo();
     FitBackground();
-    InputWrapper::Instance().SetVirtualControllerConfig(
-        UsingControllerEditorMenu::CreateVirtualControllerConfigs(SaveData()._ControllerConfig));
+    SettingsApply::SetControllerConfig(SaveData()._ControllerConfig);
 }
 
 void FlowLogo::UpdateStaySub() {

@@ -90,13 +90,15 @@ void FlowFirstRegistration::EditProfile() {
 
 void FlowFirstRegistration::Tell(int message, Phase next) {
     DialogManager::Item notice = MakeNotice(GetText(message), Scene().dialogParent, DIALOG_CLOSE);
-    notice.dialogTemplate = CommonResources::Instance().GetTemplate<CommonResources::TemplateID::Dialog>(DisplayDirection::LandScape);
+    notice.dialogTemplate =
+        CommonResources::Instance().GetTemplate<CommonResources::TemplateID::Dialog>(DisplayDirection::LandScape);
     DialogManager::Instance().OpenFromItem(notice);
     _Phase = next;
 }
 
 void FlowFirstRegistration::AskToConfirm() {
-    DialogManager::Instance().OpenFromItem(MakeQuestion(GetText(T::DialogMesConfirmProfile), Scene().dialogParent, DIALOG_YES, DIALOG_NO));
+    DialogManager::Instance().OpenFromItem(
+        MakeQuestion(GetText(T::DialogMesConfirmProfile), Scene().dialogParent, DIALOG_YES, DIALOG_NO));
     _Phase = Phase::ConfirmDialogWait;
 }
 

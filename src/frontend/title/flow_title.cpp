@@ -5,6 +5,7 @@
 #include "gui/manual/manual_page_list.h"
 #include "gui/overlay/gui_waiting_manager.h"
 #include "localisation/localize_manager_base.h"
+#include "pausemenu/settings_apply.h"
 
 namespace QX_Application {
 
@@ -14,7 +15,7 @@ void FlowTitle::InitSub() {
     CreateSideButtons();
     Windows().manualCmp.Init(std::make_shared<ManualPageList>());
     ShowLettering();
-    ApplyControllerConfig();
+    SettingsApply::SetControllerConfig(SaveData()._ControllerConfig);
 }
 
 void FlowTitle::TermSub() {

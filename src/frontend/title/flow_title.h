@@ -201,7 +201,6 @@ private:
     void UpdateControllerSetting();
     void CloseControllerSetting();
     void FollowPadConnection();
-    void ApplyControllerConfig();
     void BeginReplay();
     void ReplayHeldDialog();
 

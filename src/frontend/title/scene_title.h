@@ -4,7 +4,6 @@
 
 #include "flow/scene_entry.h"
 #include "gui/button/bluetooth_button.h"
-#include "gui/dialog/dialog_item.h"
 #include "gui/frame/gui_menu_frame_item.h"
 #include "gui/manual/manual.h"
 #include "gui/option/row/gui_multi_menu_item.h"

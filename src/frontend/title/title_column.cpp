@@ -39,7 +39,7 @@ void FlowTitle::CreateColumn() {
 void FlowTitle::CreateRow(int index) {
     const SceneTitle::Column& column = Scene().column;
     const ModeButtonParam& row = ButtonParams.at(index);
-    const bool landscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    const bool landscape = IsLandscape(CurrentDirection());
 
     TitleButton& button = (landscape ? column.modeTemplateLandscape : column.modeTemplatePortrait)(column.rootMode);
     const engine::Vec2 pitch{landscape ? -Offset_PositionX : 0, -Offset_PositionY};

@@ -5,17 +5,13 @@
 #include "gui/dialog/dialog_manager.h"
 #include "input/input_wrapper.h"
 #include "localisation/localize_manager_base.h"
-#include "pausemenu/controller/using_controller_editor_menu.h"
+#include "pausemenu/settings_apply.h"
 
 namespace QX_Application {
 namespace {
 
 /// Lets the button's sound end before the browser takes the focus.
 constexpr float FixSEWait = 0.7F;
-
-void CallOnClick(GUIEventTrigger& trigger, std::function<void()> step) {
-    trigger.SetPointerClickAction([step = std::move(step)](const engine::PointerEvent& /*event*/) { step(); });
-}
 
 }  // namespace
 
@@ -26,8 +22,8 @@ void FlowTitle::CreateSideButtons() {
     _BluetoothButton = buttons.bluetooth.Create();
     _BluetoothButton->SetSprite(InputWrapper::Instance().GetEnableBluetoothPad());
     _BluetoothButton->SetPointerClickAction(Callback(&FlowTitle::OnPressedBluetoothButton));
-    CallOnClick(buttons.policy.Create(), Callback(&FlowTitle::OnPressedPolicyButton));
-    CallOnClick(buttons.terms.Create(), Callback(&FlowTitle::OnPressedTermsButton));
+    buttons.policy.Create().CallOnClick(Callback(&FlowTitle::OnPressedPolicyButton));
+    buttons.terms.Create().CallOnClick(Callback(&FlowTitle::OnPressedTermsButton));
     _WebViewButton = buttons.webView.Create();
     _WebViewButton->SetPointerClickAction(Callback(&FlowTitle::OnPressedWebViewButton));
 }
@@ -80,7 +76,7 @@ void FlowTitle::UpdateControllerSetting() {
     if (!setUp.IsEndMenu() && !setUp.IsEndEdit()) return;
     SaveData()._ControllerConfig = setUp.GetControllerConfigSaveData();
     SaveData().Commit();
-    ApplyControllerConfig();
+    SettingsApply::SetControllerConfig(SaveData()._ControllerConfig);
     GoWhen(setUp.IsEndMenu(), Phase::ControllerSettingClose);
 }
 
@@ -98,11 +94,6 @@ void FlowTitle::FollowPadConnection() {
     if (connected == input.GetEnableBluetoothPad()) return;
     input.SetEnableBluetoothPad(connected);
     _BluetoothButton->SetSprite(connected);
-}
-
-void FlowTitle::ApplyControllerConfig() {
-    InputWrapper::Instance().SetVirtualControllerConfig(
-        UsingControllerEditorMenu::CreateVirtualControllerConfigs(SaveData()._ControllerConfig));
 }
 
 void FlowTitle::BeginReplay() {

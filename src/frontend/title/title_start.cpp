@@ -32,7 +32,7 @@ void FlowTitle::StartMode(int gameMode) {
 
 void FlowTitle::FixMode() {
     engine::Animator& animator = Scene().column.animatorButtonGroup;
-    const bool landscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    const bool landscape = IsLandscape(CurrentDirection());
     animator.SetInteger(animator.GetParameters().at(0).name,
                         landscape ? SceneTitle::IndexLandscape : SceneTitle::IndexPortrait);
 }

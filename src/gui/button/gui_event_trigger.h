@@ -17,6 +17,12 @@ public:
     void SetPointerUpAction(Action action) { _PointerUpAction = std::move(action); }
     void SetPointerEnterAction(Action action) { _PointerEnterAction = std::move(action); }
     void SetPointerExitAction(Action action) { _PointerExitAction = std::move(action); }
+    /// A click action that has no use for the event.
+    void CallOnClick(std::function<void()> callback) {
+        SetPointerClickAction([callback = std::move(callback)](const engine::PointerEvent& /*event*/) {
+            if (callback) callback();
+        });
+    }
 
     void OnPointerDown(const engine::PointerEvent& event) override { Run(_PointerDownAction, event); }
     void OnPointerUp(const engine::PointerEvent& event) override { Run(_PointerUpAction, event); }

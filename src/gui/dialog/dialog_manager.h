@@ -11,7 +11,8 @@ namespace QX_Framework {
 /// Shows one modal message dialog at a time.
 ///
 /// Call `Init`, any setters and `Open` in one frame; then poll `GetDialogEnd` and read `GetFixID`. While requests are
-/// being saved, the same calls queue the dialog in place of showing it. A plain question or notice comes ready-made from standard_dialogs.h.
+/// being saved, the same calls queue the dialog in place of showing it. A plain question or notice comes ready-made
+/// from standard_dialogs.h.
 class DialogManager {
 public:
     using ButtonInfo = DialogItem::ButtonInfo;

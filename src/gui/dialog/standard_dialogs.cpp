@@ -8,8 +8,6 @@
 namespace QX_Framework {
 namespace {
 
-using QX_Application::TLocalizeText;
-
 DialogManager::Item MakeDialog(std::string message, engine::Node& parent, DialogManager::ButtonInfo left,
                                DialogManager::ButtonInfo right, int cancelID) {
     return {.message = std::move(message),

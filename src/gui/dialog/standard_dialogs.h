@@ -17,6 +17,6 @@ DialogManager::Item MakeChoice(std::string message, engine::Node& parent, Dialog
 DialogManager::Item MakeQuestion(std::string message, engine::Node& parent, int yesID, int noID);
 /// One button, which Cancel presses too.
 DialogManager::Item MakeNotice(std::string message, engine::Node& parent, int buttonID,
-                               int buttonText = QX_Application::TLocalizeText::CommonClose);
+                               int buttonText = TLocalizeText::CommonClose);
 
 }  // namespace QX_Framework

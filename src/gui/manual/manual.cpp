@@ -11,7 +11,7 @@ namespace QX_Framework {
 namespace {
 
 bool IsPortrait() {
-    return !IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    return !IsLandscape(CurrentDirection());
 }
 
 }  // namespace

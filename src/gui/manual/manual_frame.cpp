@@ -6,7 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/host/host.h"
 #include "framework/screen_wrapper.h"
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 #include "input/model/touch_screen.h"
 #include "localisation/localize_manager_base.h"
 
@@ -44,10 +44,9 @@ void ManualFrame::UpdatePage(std::string_view title, std::string_view explanatio
 
 void ManualFrame::Calc() {
     _Responce = Responce::Non;
-    const InputWrapper& input = InputWrapper::Instance();
-    if (input.GetDown(PadID::Pad1, PadButton::Cancel)) {
+    if (menu_pad::Pressed(PadButton::Cancel)) {
         _MenuFrame.SetInput(GUIMenuFrame::InputEvent::Return);
-    } else if (input.GetDown(PadID::Pad1, PadButton::Start)) {
+    } else if (menu_pad::Pressed(PadButton::Start)) {
         _MenuFrame.SetInput(GUIMenuFrame::InputEvent::Close);
     }
     _MenuFrame.Calc();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/sound/sound_manager.h"
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 
 namespace QX_Framework {
 
@@ -28,16 +28,14 @@ void ManualPageBase::Calc() {
 
 ManualPageBase::InputEvent ManualPageBase::ReadInput() const {
     using Window = ManualFrame::Responce;
-    constexpr PadID pad = PadID::Pad1;
-    const InputWrapper& input = InputWrapper::Instance();
     const Window window = _ManualFrameCmp->GetResponce();
-    if (input.GetPressDirection(pad, PadAxis::Up)) return InputEvent::Up;
-    if (input.GetPressDirection(pad, PadAxis::Down)) return InputEvent::Down;
-    if (input.GetDownDirection(pad, PadAxis::Left) || window == Window::Left) return InputEvent::Left;
-    if (input.GetDownDirection(pad, PadAxis::Right) || window == Window::Right) return InputEvent::Right;
-    if (input.GetDown(pad, PadButton::Cancel) || window == Window::Back) return InputEvent::Cancel;
-    if (input.GetDown(pad, PadButton::Start) || window == Window::Close) return InputEvent::Close;
-    return input.GetDown(pad, PadButton::Submit) ? InputEvent::Fix : InputEvent::Non;
+    if (menu_pad::Held(PadAxis::Up)) return InputEvent::Up;
+    if (menu_pad::Held(PadAxis::Down)) return InputEvent::Down;
+    if (menu_pad::PressedOnce(PadAxis::Left) || window == Window::Left) return InputEvent::Left;
+    if (menu_pad::PressedOnce(PadAxis::Right) || window == Window::Right) return InputEvent::Right;
+    if (menu_pad::Pressed(PadButton::Cancel) || window == Window::Back) return InputEvent::Cancel;
+    if (menu_pad::Pressed(PadButton::Start) || window == Window::Close) return InputEvent::Close;
+    return menu_pad::Pressed(PadButton::Submit) ? InputEvent::Fix : InputEvent::Non;
 }
 
 void ManualPageBase::CalcSub() {

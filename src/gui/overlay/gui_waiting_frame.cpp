@@ -8,7 +8,7 @@ void GuiWaitingFrame::Init(std::string_view frameTitle, const GuiWaitingFrameIte
                            const engine::Template<GUIMenuFrameItem>& frameTemplate, engine::Node& frameRoot) {
     GUIMenuFrame& frame = _Frame.emplace();
     frame.Init(FrameMode::Waiting, frameTitle, frameTemplate, frameRoot);
-    const bool landscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    const bool landscape = IsLandscape(CurrentDirection());
     frame.SetBackGroundImage(landscape ? frameItem.BackGroundHorizontal : frameItem.BackGroundVertical);
     frame.SetActiveButtons(false, false);
     frame.SetPlaySEOpen(false);

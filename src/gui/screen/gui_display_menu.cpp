@@ -11,7 +11,7 @@ namespace QX_Framework {
 void GUIDisplayMenu::Init(const DisplayData& data, const DisplayData& initData, DisplayMenuText texts, ValueType type,
                           const ItemTemplate& itemTemplate, engine::Node& rootObject, bool displayOffScreen,
                           DisplayDirection direction) {
-    _DirectionLandscape = IsLandscape(ScreenWrapper::Instance().GetDisplayDirection());
+    _DirectionLandscape = IsLandscape(CurrentDirection());
     _DisplayOffScreen = displayOffScreen;
     _Info = GUIDisplayCalculation::Measure(data, displayOffScreen, direction);
     _InitData = initData;

@@ -12,7 +12,7 @@ std::vector<AnimationButton*> GUILayoutMenuItem::GetAnimationButtons(DisplayDire
 
 void GUILayoutMenu::Init(const DisplayData& initData, const ItemTemplate& itemTemplate, engine::Node& rootObject,
                          bool displayOffScreen) {
-    const DisplayDirection direction = ScreenWrapper::Instance().GetDisplayDirection();
+    const DisplayDirection direction = CurrentDirection();
     if (IsLandscape(direction)) {
         _ButtonID = {ID_MiddleLandscape,   ID_LeftLandscape, ID_RightLandscape,
                      ID_DotByDotLandscape, ID_FullLandscape, ID_CustomLandscape};

@@ -8,7 +8,7 @@ void GUISaveMenu::Init(std::string_view modeName, std::span<const SaveMenuInfo> 
                        const SlotTemplate& saveSlotTemplate, const ModeTitleTemplate& modeTitleTemplate,
                        engine::Node& rootObject) {
     const int count = static_cast<int>(info.size());
-    _Direction = ScreenWrapper::Instance().GetDisplayDirection();
+    _Direction = CurrentDirection();
     _AnimationController.Init(count, 2);
     _RootObject = rootObject.AddChild("RootSub_Save");
     _ModeTitle = modeTitleTemplate(*_RootObject);

@@ -125,7 +125,7 @@ bool VirtualController::IsStickToward(engine::Vec2 direction) const {
 }
 
 void VirtualController::FollowDisplayDirection() {
-    const auto direction = ScreenWrapper::Instance().GetDisplayDirection();
+    const auto direction = CurrentDirection();
     if (std::exchange(_Direction, direction) != direction) InstantiateVirtualPad();
 }
 

@@ -57,11 +57,11 @@ void AndroidNetworkManager::OpenDialog(NetworkError kind) {
     InputWrapper::Instance().SetActiveVirtualPad(false);
 
     DialogManager& dialog = DialogManager::SystemDialogInstance();
-    dialog.Init(GetText(_NetworkErrorMessageLabels.at(static_cast<std::size_t>(kind))),
-                {{CloseButtonID, GetText(_NetworkErrorButtonCloseLabel)}}, {},
-                GuiUtility::GetTemplateForCurrentScreenOrientation(ScreenWrapper::Instance().GetDisplayDirection(),
-                                                                   _DialogTemplate, _VirtialDialogTemplate),
-                *_DialogParent);
+    dialog.Init(
+        GetText(_NetworkErrorMessageLabels.at(static_cast<std::size_t>(kind))),
+        {{CloseButtonID, GetText(_NetworkErrorButtonCloseLabel)}}, {},
+        GuiUtility::GetTemplateForCurrentScreenOrientation(CurrentDirection(), _DialogTemplate, _VirtialDialogTemplate),
+        *_DialogParent);
     dialog.SetCancelID(CancelID);
     dialog.Open();
 }

@@ -156,7 +156,9 @@ void FlowControllerConfiguration::CloseTo(Phase next) {
 void FlowControllerConfiguration::OpenDialog(Phase wait) {
     const Dialog& dialog = *std::ranges::find(Dialogs, wait, &Dialog::wait);
     const std::string message(GetText(dialog.message));
-    DialogManager::Item item = dialog.buttons == Buttons::YesNo ? MakeQuestion(message, *_DialogRoot, DIALOG_YES, DIALOG_NO) : MakeNotice(message, *_DialogRoot, DIALOG_YES);
+    DialogManager::Item item = dialog.buttons == Buttons::YesNo
+                                   ? MakeQuestion(message, *_DialogRoot, DIALOG_YES, DIALOG_NO)
+                                   : MakeNotice(message, *_DialogRoot, DIALOG_YES);
     item.enabledPadInput = dialog.answeredBy != AnsweredBy::Touch;
     DialogManager::Instance().OpenFromItem(item);
     _Phase = wait;

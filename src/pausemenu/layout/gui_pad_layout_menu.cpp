@@ -40,7 +40,7 @@ GUIPadLayoutMenu::~GUIPadLayoutMenu() {
 
 void GUIPadLayoutMenu::Init(const GUIPadLayoutMenuItem& menuItem) {
     InputWrapper& input = InputWrapper::Instance();
-    _Direction = ScreenWrapper::Instance().GetDisplayDirection();
+    _Direction = CurrentDirection();
     _VirtualButton = input.GetVirtualButton();
     _NormalColor = menuItem.NormalColor;
     _SelectedColor = menuItem.SelectedColor;

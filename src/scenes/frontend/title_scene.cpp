@@ -4,7 +4,6 @@
 
 #include "engine/ui/canvas.h"
 #include "frontend/title/scene_title.h"
-#include "gui/common_resources.h"
 #include "gui/widgets/title_bg_main.h"
 #include "localisation/localize_manager_base.h"
 #include "scenes/canvas_order.h"

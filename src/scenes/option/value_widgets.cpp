@@ -99,7 +99,7 @@ MenuItemSlider& AddSliderWidget(Node& node, ValueColumn column) {
 MenuItemToggle& AddToggleWidget(Node& node, ValueColumn column) {
     engine::AddHitArea(node.StretchDown(1, 0, ToggleWidth));
     auto& control = node.Add<GUIEventTrigger>();
-    control.SetPointerClickAction([&node, column](const engine::PointerEvent&) {
+    control.CallOnClick([&node, column] {
         auto& value = *RowOf(node).GetItemInfo(column);
         value.SetValue(1 - value.GetValue());
         RowOf(node).OnValueChanged(column);

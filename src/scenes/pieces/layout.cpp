@@ -25,8 +25,7 @@ private:
 }  // namespace
 
 Shape CurrentShape() {
-    return IsLandscape(QX_Framework::ScreenWrapper::Instance().GetDisplayDirection()) ? Shape::Landscape
-                                                                                      : Shape::Portrait;
+    return IsLandscape(QX_Framework::CurrentDirection()) ? Shape::Landscape : Shape::Portrait;
 }
 
 engine::Node& AddBody(engine::Node& parent) {

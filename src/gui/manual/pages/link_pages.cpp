@@ -6,7 +6,7 @@
 namespace QX_Framework {
 
 void ManualPageHowToStart::InitSub(const InitParam& /*initParam*/) {
-    _EventTriggerUrl.SetPointerClickAction([](const engine::PointerEvent&) { OpenUrl(); });
+    _EventTriggerUrl.CallOnClick([] { OpenUrl(); });
 }
 
 void ManualPageHowToStart::OpenUrl() {
@@ -14,8 +14,8 @@ void ManualPageHowToStart::OpenUrl() {
 }
 
 void ManualPageUserSupport::InitSub(const InitParam& /*initParam*/) {
-    _Company.trigger.SetPointerClickAction([this](const engine::PointerEvent&) { OpenUrlCompany(); });
-    _UserSupport.trigger.SetPointerClickAction([this](const engine::PointerEvent&) { OpenUrlUserSupport(); });
+    _Company.trigger.CallOnClick([this] { OpenUrlCompany(); });
+    _UserSupport.trigger.CallOnClick([this] { OpenUrlUserSupport(); });
 }
 
 void ManualPageUserSupport::OpenUrlCompany() const {

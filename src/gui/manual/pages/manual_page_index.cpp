@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input/input_wrapper.h"
+#include "input/menu_pad.h"
 
 namespace QX_Application {
 namespace {
@@ -37,10 +37,9 @@ void ManualPageIndex::InitSub(const InitParam& initParam) {
 }
 
 void ManualPageIndex::CalcSub() {
-    const InputWrapper& input = InputWrapper::Instance();
-    if (input.GetRepeatDirection(PadID::Pad1, PadAxis::Up)) {
+    if (menu_pad::Pressed(PadAxis::Up)) {
         _ButtonList.SetInput(ListInput::Up);
-    } else if (input.GetRepeatDirection(PadID::Pad1, PadAxis::Down)) {
+    } else if (menu_pad::Pressed(PadAxis::Down)) {
         _ButtonList.SetInput(ListInput::Down);
     }
     CalcTurnAndClose();
