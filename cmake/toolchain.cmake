@@ -25,6 +25,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports an overlap inside the library's own std::string concatenation.
     add_compile_options(-Wno-restrict)
+else()
+    # Clang reports a deprecated call inside the library's own std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 # An index outside a standard container stops the program instead of corrupting it, in the release too.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -9,7 +9,7 @@
 namespace QX_Framework {
 
 class DialogItem;
-class GuiWaitingItem;
+struct GuiWaitingItem;
 
 /// What every scene may show. The entry object fills it in at start-up.
 class CommonResources {
