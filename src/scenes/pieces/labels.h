@@ -15,6 +15,22 @@ namespace QX_Application::scenes {
 
 /// A text style from which variants are made.
 struct LabelStyle : engine::TextStyle {
+private:
+    // These come first, since Clang cannot evaluate a constexpr template that is defined after its caller.
+    template <class T>
+    constexpr LabelStyle With(T engine::TextStyle::*field, T value) const {
+        LabelStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+    template <class T>
+    constexpr LabelStyle WithFont(T engine::Font::*field, T value) const {
+        LabelStyle changed = *this;
+        changed.font.*field = value;
+        return changed;
+    }
+
+public:
     constexpr LabelStyle Centered() const { return With(&TextStyle::align, engine::Align::Center); }
     constexpr LabelStyle FlushRight() const { return With(&TextStyle::align, engine::Align::Right); }
     constexpr LabelStyle AtTop() const { return With(&TextStyle::verticalAlign, engine::VerticalAlign::Top); }
@@ -27,20 +43,6 @@ struct LabelStyle : engine::TextStyle {
     /// The heavy italic of captions and numbers.
     constexpr LabelStyle Racing() const {
         return WithFont(&engine::Font::weight, engine::FontWeight::Black).WithFont(&engine::Font::italic, true);
-    }
-
-private:
-    template <class T>
-    constexpr LabelStyle With(T engine::TextStyle::*field, T value) const {
-        LabelStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
-    template <class T>
-    constexpr LabelStyle WithFont(T engine::Font::*field, T value) const {
-        LabelStyle changed = *this;
-        changed.font.*field = value;
-        return changed;
     }
 };
 
