@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/run_local.h"
 #include "framework/namespaces.h"
@@ -16,6 +17,9 @@ struct WebAddresses {
 
         const std::string& For(bool isJapanese) const { return isJapanese ? japanese : overseas; }
     };
+
+    /// What the addresses of the pages that come with the game start with.
+    static constexpr std::string_view Bundled = "https://bundled.invalid/";
 
     Localized news;
     Localized privacyPolicy;

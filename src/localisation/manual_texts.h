@@ -84,6 +84,8 @@ enum class ManualText {
     // Support
     GetHelp,
     MakerSite,
+    SupportLink,
+    MakerLink,
 };
 
 /// The text in the current language.

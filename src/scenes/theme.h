@@ -57,6 +57,8 @@ inline constexpr float SmallestSize = 24;
 /// The least width and height of whatever takes a touch.
 inline constexpr float TouchTarget = 80;
 inline constexpr float RowHeight = 96;
+/// How far the plate of a menu's row reaches into the list's spacing, above and below.
+inline constexpr float RowOverhang = 8;
 inline constexpr float HeaderHeight = 152;
 inline constexpr float FooterHeight = 96;
 /// Between the window's edge and its content.

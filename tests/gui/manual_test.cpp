@@ -191,8 +191,8 @@ TEST_F(ManualViewer, LinksOpenTheConfiguredAddresses) {
     player.Tap("About your account");
     player.Back();
     GoTo("P14");
-    player.Tap(addresses.support);
-    player.Tap(addresses.maker);
+    player.Tap("Open the support page");
+    player.Tap("Open the official site");
     EXPECT_THAT(app.Host().openedAddresses,
                 testing::ElementsAre(addresses.accountHelp, addresses.support, addresses.maker));
 }

@@ -25,7 +25,7 @@ void ShowTitleWidgets(test::WidgetStage& stage) {
 
     const auto place = [&](float x) -> auto& {
         return modes.GetButtonObject(100)->GetParent()->AddChild("Corner").Place(engine::anchor::Top, {x, -48},
-                                                                                 {240, 80});
+                                                                                 {240, scenes::TitleCornerHeight});
     };
     scenes::TitleLoginButton(place(120)).SetTextLabel(GetText(TLocalizeText::TitleLogout));
     scenes::TitleNewsButton(place(-120)).SetActiveUpdateIcon(true);
@@ -58,6 +58,8 @@ const test::Tour Widgets("widgets", [](test::Visit& visit) {
 
 const test::Tour Ranking("ranking", [](test::Visit& visit) {
     test::WidgetStage stage(visit.app, visit.direction);
+    stage.OpenRanking({}, {});
+    Show(visit, "ranking-empty");
     stage.OpenRanking(test::RankedRiders(1, 12), {}, true, true);
     Show(visit, "ranking-top");
 

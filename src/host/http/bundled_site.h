@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "framework/web_addresses.h"
+
 namespace host {
 
 /// The pages that ship with the game, which stand in for a server below `Origin`.
 class BundledSite {
 public:
-    static constexpr std::string_view Origin = "https://bundled.invalid/";
+    static constexpr std::string_view Origin = QX_Application::WebAddresses::Bundled;
 
     explicit BundledSite(const std::filesystem::path& assetsFolder) : _Folder(assetsFolder / "site") {}
 

@@ -17,9 +17,11 @@ namespace anchor = engine::anchor;
 constexpr float ButtonSize = 92;
 constexpr Vec2 SlashSize{32, 56};
 constexpr Vec2 TabSize{480, theme::TouchTarget};
-constexpr float ListMargin = 32;
+/// Leaves room for exactly eight rows in landscape: the whole of the OPTION menu.
+constexpr float ListMargin = 39;
+/// The part of that margin in which rows still show: their plates overhang the view.
+constexpr float ListBleed = 20;
 constexpr float TitleTravel = 48;
-constexpr float SmallHeaderOpacity = 0.85F;
 /// From the footer's middle to each of its lines, when it has two.
 constexpr float FooterLineOffset = 21;
 constexpr auto Parameter = "State";
@@ -88,7 +90,7 @@ Animator& AnimateSmallTitle(Node& title) {
 
 Item::Title AddTitle(Node& header, Shape shape) {
     engine::Image& option = AddFill(header, theme::Panel);
-    engine::Image& gray = AddFill(header, theme::Panel.WithAlpha(SmallHeaderOpacity));
+    engine::Image& gray = AddFill(header, theme::Panel);
     Node& edge = header.AddChild("Line").StretchAcross(0, 0, theme::LineWidth);
     engine::Image& line = AddFill(edge, theme::Line);
     engine::Image& accent = AddFill(edge, theme::Selection);
@@ -98,8 +100,7 @@ Item::Title AddTitle(Node& header, Shape shape) {
     Node& room = header.AddChild("Titles").Stretch({.left = inset, .right = inset});
     engine::Image& slash =
         AddIcon(room.AddChild("Slash").Place(anchor::Left, {0, 0}, SlashSize), "slash", theme::Alert);
-    constexpr engine::Edges aroundTitle{
-        .left = SlashSize.x + theme::Gap, .bottom = theme::Gap / 2, .top = theme::Gap / 2};
+    constexpr engine::Edges aroundTitle{.left = SlashSize.x + theme::Gap, .bottom = theme::Gap, .top = theme::Gap};
     Node& large = room.AddChild("TitleRoom").Stretch(aroundTitle).AddChild("TitleLarge");
     Node& small = room.AddChild("TitleSmall");
     return {
@@ -135,11 +136,14 @@ std::pair<ScrollText&, OperationText&> AddFooter(Node& frame, Shape shape) {
 
 Item& AddFrame(Node& parent, Shape shape) {
     Node& frame = parent.AddChild("MenuFrame");
-    engine::Image& back = AddTintedFill(frame, theme::Veil).Cover();
+    engine::Image& back = AddTintedFill(frame.AddChild("Veil"), theme::Veil).Cover();
     back.SetRaycastTarget(true);
 
-    Node& viewport = AddBody(frame).AddChild("ScrollView").Stretch({.bottom = ListMargin, .top = ListMargin});
+    constexpr float outside = ListMargin - ListBleed;
+    Node& listRoom = AddBody(frame).AddChild("ListRoom").Stretch({.bottom = outside, .top = outside});
+    Node& viewport = listRoom.SetClips(true).AddChild("ScrollView");
     engine::ScrollView& list = AddScrollList(viewport, shape);
+    viewport.Stretch({.bottom = ListBleed, .top = ListBleed}).SetClips(false);
     list.GetContent().Add<ScrollManager>(list);
     const Item::Anchors anchors = AddAnchors(frame, list, shape);
     Node& log = AddBody(frame).AddChild("Log").Stretch(engine::Edges::All(theme::Gap));
@@ -149,7 +153,7 @@ Item& AddFrame(Node& parent, Shape shape) {
     return frame.Add<Item>(Item::Parts{
         .backImage = back,
         .anchors = anchors,
-        .scrollRectObject = viewport,
+        .scrollRectObject = listRoom,
         .title = AddTitle(header, shape),
         .buttonReturn = AddHeaderButton(header, "ButtonReturn", "chevron_left", anchor::Left, SideMargin(shape)),
         .buttonCross = AddHeaderButton(header, "ButtonCross", "close", anchor::Right, -SideMargin(shape)),
@@ -171,6 +175,14 @@ GUIMenuFrameItem& MenuFrameVerticalTemplate(Node& parent) {
 
 engine::Template<GUIMenuFrameItem> MenuFrameTemplateFor(Shape shape) {
     return shape == Shape::Landscape ? MenuFrameTemplate : MenuFrameVerticalTemplate;
+}
+
+engine::Template<GUIMenuFrameItem> OpaqueMenuFrameTemplateFor(Shape shape) {
+    return [shape](Node& parent) -> Item& {
+        Item& frame = AddFrame(parent, shape);
+        AddPageGround(frame.GetParts().backImage.GetNode());
+        return frame;
+    };
 }
 
 }  // namespace QX_Application::scenes

@@ -18,5 +18,7 @@ GUIMenuFrameItem& MenuFrameTemplate(engine::Node& parent);
 GUIMenuFrameItem& MenuFrameVerticalTemplate(engine::Node& parent);
 /// One of those two.
 engine::Template<GUIMenuFrameItem> MenuFrameTemplateFor(Shape shape = CurrentShape());
+/// The same with a ground of its own, for a page over lettering that would show through the veil.
+engine::Template<GUIMenuFrameItem> OpaqueMenuFrameTemplateFor(Shape shape = CurrentShape());
 
 }  // namespace QX_Application::scenes

@@ -34,7 +34,7 @@ Node& FontLoader(Node& parent) {
 }
 
 GUIMenuFrameItem& FrameForDirection(Node& parent) {
-    return MenuFrameTemplateFor()(parent);
+    return OpaqueMenuFrameTemplateFor()(parent);
 }
 
 }  // namespace

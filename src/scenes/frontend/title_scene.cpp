@@ -48,7 +48,7 @@ struct TitleLayout {
 constexpr float FooterHeight = 80;
 constexpr float GuideHeight = 76;
 constexpr float BarsHeight = FooterHeight + GuideHeight;
-constexpr Vec2 LinksSize{760, theme::TouchTarget};
+constexpr Vec2 LinksSize{700, theme::TouchTarget};
 
 constexpr TitleLayout Landscape{
     .picture = "title/landscape",
@@ -168,33 +168,25 @@ engine::Template<GUIEventTrigger> Link(int text) {
 }
 
 SceneTitle::Buttons AddButtons(Node& screen, const TitleLayout& layout) {
-    constexpr float height = theme::TouchTarget;
-    constexpr float iconWidth = 136;
+    constexpr float height = TitleCornerHeight;
     // Leaning plates overlap by their slopes.
     constexpr float overlap = height * theme::Lean - 3 * theme::LineWidth;
     float right = -(theme::Margin - theme::Gap);
     const auto nextInCorner = [&](const char* name, float width) -> auto& {
-        Node& place = AddAt(screen, name, {anchor::TopRight, {right, -40}, {width, height}});
+        Node& place = AddAt(screen, name, {anchor::TopRight, {right, -32}, {width, height}});
         right -= width - overlap;
         return place;
     };
     Node& links = AddAt(screen, "Links", layout.links);
     const float linkWidth = (LinksSize.x - theme::Gap) / 2;
     return {
-        .login = {nextInCorner("LoginPlace", 270), TitleLoginButton},
-        .bluetooth = {nextInCorner("ControllerPlace", iconWidth), TitleControllerButton},
+        .login = {nextInCorner("LoginPlace", 228), TitleLoginButton},
+        .bluetooth = {nextInCorner("ControllerPlace", 244), TitleControllerButton},
         .policy = {links.AddChild("Policy").StretchDown(0, 0, linkWidth),
                    Link(TLocalizeText::DialogPrivacyPolicyJumpBottun)},
         .terms = {links.AddChild("Terms").StretchDown(1, 0, linkWidth), Link(TLocalizeText::DialogTermsJumpBottun)},
-        .webView = {nextInCorner("NewsPlace", iconWidth), TitleNewsButton},
+        .webView = {nextInCorner("NewsPlace", 192), TitleNewsButton},
     };
-}
-
-/// The title's lettering would show through a frame's veil, among the frame's own.
-GUIMenuFrameItem& OpaqueMenuFrame(Node& parent) {
-    GUIMenuFrameItem& frame = MenuFrameTemplateFor()(parent);
-    AddFill(frame.GetNode(), theme::Backdrop);
-    return frame;
 }
 
 SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
@@ -204,7 +196,7 @@ SceneTitle::Windows AddWindows(Node& screen, Shape shape) {
         .rootMenuFrame = menus.AddChild("RootMenuFrame"),
         .dialogRoot = menus.AddChild("DialogRoot"),
         .manualCmp = ManualTemplate(screen),
-        .menuFrameTemplate = OpaqueMenuFrame,
+        .menuFrameTemplate = OpaqueMenuFrameTemplateFor(shape),
         .saveSlotTemplate = SaveSlot,
         .saveSubTitleTemplate = SaveModeTitle,
         .rankingBoardTemplate = RankingView,

@@ -1,6 +1,9 @@
 #include "scenes/manual/controls_page.h"
 
+#include <algorithm>
+
 #include "gui/manual/pages/manual_page_key_config.h"
+#include "localisation/localize_manager_base.h"
 #include "scenes/manual/manual_topics.h"
 #include "scenes/pieces/labels.h"
 #include "scenes/pieces/shapes.h"
@@ -10,12 +13,14 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using Cells = std::array<engine::Text*, 3>;
 
-constexpr float RowHeight = 58;
-constexpr float RowPitch = 64;
+/// The page's rows from top to bottom: what starts a game, what rides the bike, then the rest.
+constexpr std::array<std::size_t, ManualPageKeyConfig::RowCount> RowOrder{4, 5, 9, 3, 2, 0, 8, 1, 6, 7};
+constexpr float RowSpacing = 6;
+constexpr float KeyHeight = 46;
+constexpr float UnusedOpacity = 0.45F;
 /// As shares of the table's width.
-constexpr std::array ColumnEdges{0.0F, 0.32F, 0.71F, 1.0F};
+constexpr std::array ColumnEdges{0.0F, 0.3F, 0.7F, 1.0F};
 
 /// A pad button on the figure. Its centre and height are shares of the figure's size.
 struct PadPicture {
@@ -43,13 +48,27 @@ void DrawPad(Node& figure) {
     AddIcon(AddOnFigure(figure, stick, Vec2(0.16F)), "disc", theme::Silver);
 }
 
-Cells AddCells(Node& row, const LabelStyle& style) {
-    Cells cells{};
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        Node& cell = row.AddChild("Cell").SetAnchors({ColumnEdges[column], 0}, {ColumnEdges[column + 1], 1});
-        cells[column] = &AddLabel(cell, style);
-    }
-    return cells;
+Node& AddCell(Node& row, std::size_t column) {
+    return row.AddChild("Cell").SetAnchors({ColumnEdges.at(column), 0}, {ColumnEdges.at(column + 1), 1});
+}
+
+/// One of the table's equal lines, of which the first has the heads.
+Node& AddLine(Node& table, std::size_t index) {
+    constexpr float share = 1.0F / (ManualPageKeyConfig::RowCount + 1);
+    const float top = 1 - share * static_cast<float>(index);
+    Node& line = table.AddChild("Line").SetAnchors({0, top - share}, {1, top});
+    Node& plate = line.AddChild("Plate").Stretch({.top = RowSpacing});
+    if (index > 0) AddPlate(plate);
+    return plate.AddChild("Cells").Stretch({.left = theme::Gap * 1.5F, .right = theme::Gap});
+}
+
+void AddKeyCap(Node& cell, std::string_view key) {
+    if (key.empty()) return;
+    Node& cap = cell.AddChild("Key").Place(engine::anchor::Left, {0, 0}, Vec2(KeyHeight));
+    AddPanel(cap, theme::Backdrop);
+    AddPanelOutline(cap);
+    engine::Text& name = AddLabel(cap, label::Button.Sized(theme::NoteSize - 2).Colored(theme::Gold), key);
+    cap.SetWidth(std::clamp(name.GetPreferredWidth() + theme::Gap, KeyHeight, cell.GetSize().x));
 }
 
 }  // namespace
@@ -66,30 +85,29 @@ ManualPageBase& ControlsPage(Node& parent, Shape shape) {
         "Z",
         "5",
         GetManualText(ManualText::StartKeys),
-        "-",
-        "-",
+        "",
+        "",
         GetManualText(ManualText::PauseKeys),
         GetManualText(ManualText::ArrowKeys),
     };
-    Node& table = sheet.AddBlock("Table", RowPitch * (keys.size() + 1));
-    const auto addRow = [&](std::size_t index) -> auto& {
-        Node& row = table.AddChild("Row").StretchAcross(1, -RowPitch * static_cast<float>(index), RowHeight);
-        if (index > 0) AddPlate(row);
-        return row.AddChild("Cells").Stretch({.left = theme::Gap * 1.5F, .right = theme::Gap});
-    };
-    const Cells heads = AddCells(addRow(0), label::Note);
-    heads[0]->SetText(GetManualText(ManualText::PadColumn));
-    heads[1]->SetText(GetManualText(ManualText::ActionColumn));
-    heads[2]->SetText(GetManualText(ManualText::KeyColumn));
+    // The page is the guide before every game, so the table has the first view to itself.
+    Node& table = sheet.AddFullBlock("Table");
+    Node& heads = AddLine(table, 0);
+    for (std::size_t column = 0;
+         const auto head : {ManualText::PadColumn, ManualText::ActionColumn, ManualText::KeyColumn}) {
+        AddLabel(AddCell(heads, column++), label::Note, GetManualText(head));
+    }
 
     ManualPageKeyConfig::Column buttons;
     ManualPageKeyConfig::Column actions;
-    for (std::size_t row = 0; row < keys.size(); ++row) {
-        const auto [button, action, key] = AddCells(addRow(row + 1), label::Note.Colored(theme::Text));
-        buttons[row] = button;
-        actions[row] = action;
-        key->SetText(keys[row]);
-        key->SetColor(theme::Gold);
+    for (std::size_t index = 1; const std::size_t row : RowOrder) {
+        Node& line = AddLine(table, index++);
+        buttons[row] = AddLabel(AddCell(line, 0), label::Note.Colored(theme::Text));
+        actions[row] = AddLabel(AddCell(line, 1), label::Note.Colored(theme::Text).Bold());
+        AddKeyCap(AddCell(line, 2), keys[row]);
+        AddLayoutRule(line, [&line, action = actions[row], off = GetText(TLocalizeText::BSetItemBtn18)] {
+            line.GetParent()->SetOpacity(action->GetText() == off ? UnusedOpacity : 1);
+        });
     }
     sheet.AddTopics(topics::Controls);
 

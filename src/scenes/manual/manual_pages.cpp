@@ -7,6 +7,7 @@
 #include "scenes/manual/contents_page.h"
 #include "scenes/manual/controls_page.h"
 #include "scenes/manual/manual_topics.h"
+#include "scenes/pieces/labels.h"
 
 namespace QX_Application::scenes {
 namespace {
@@ -30,13 +31,16 @@ ManualPageBase& GettingStartedPage(Node& parent, Shape shape) {
 
 ManualPageBase& SupportPage(Node& parent, Shape shape) {
     ManualSheet sheet(parent, shape, "logo/maker");
-    const auto addLink = [&](std::span<const Topic> about, const std::string& address) {
+    const auto addLink = [&](std::span<const Topic> about, ManualText caption, const std::string& address) {
         sheet.AddTopics(about);
-        const ManualSheet::Link link = sheet.AddLink(address);
-        return ManualPageUserSupport::Link{link.label, link.trigger};
+        // A page that comes with the game has no address worth reading, so its link shows a caption.
+        const bool bundled = address.starts_with(WebAddresses::Bundled);
+        const ManualSheet::Link link = sheet.AddLink(bundled ? GetManualText(caption) : address);
+        engine::Text& hidden = AddLabel(sheet.GetRoot().AddChild("Address").SetActive(false), label::Note, address);
+        return ManualPageUserSupport::Link{hidden, link.trigger};
     };
-    const auto maker = addLink(topics::Maker, WebAddresses::Instance().maker);
-    const auto support = addLink(topics::Support, WebAddresses::Instance().support);
+    const auto maker = addLink(topics::Maker, ManualText::MakerLink, WebAddresses::Instance().maker);
+    const auto support = addLink(topics::Support, ManualText::SupportLink, WebAddresses::Instance().support);
     return sheet.GetRoot().Add<ManualPageUserSupport>(maker, support);
 }
 

@@ -85,6 +85,14 @@ Node& ManualSheet::AddBlock(std::string name, float height) {
     return _Column->AddChild(std::move(name)).StretchAcross(1, 0, height);
 }
 
+Node& ManualSheet::AddFullBlock(std::string name) {
+    Node& block = AddBlock(std::move(name), 0);
+    AddLayoutRule(block, [&block, &view = *_Column->GetParent()] {
+        block.SetHeight(view.GetSize().y - PageMargin - theme::Gap);
+    });
+    return block;
+}
+
 void ManualSheet::AddTopics(std::span<const Topic> topics) {
     for (const Topic& topic : topics) AddTopic(topic);
 }

@@ -59,6 +59,8 @@ public:
     engine::Node& GetFigure() const { return *_Figure; }
     /// A new child at the foot of the column.
     engine::Node& AddBlock(std::string name, float height);
+    /// The same, as high as the column shows at a time.
+    engine::Node& AddFullBlock(std::string name);
     void AddTopics(std::span<const Topic> topics);
     Link AddLink(std::string_view text);
 

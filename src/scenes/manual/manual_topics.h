@@ -92,13 +92,13 @@ inline constexpr Topic OptionMenu[]{
     {Button{14}, M::OpenMenu},
     {Icon{"play"}, T::MenuItemExp1, T::MenuItem1},
     {Icon{"save"}, T::MenuItemExp2, T::MenuItem2},
-    {Icon{"edit"}, T::MenuItemExp3, T::MenuItem3},
-    {Icon{"list"}, T::MenuItemExp4, T::MenuItem4},
+    {Icon{"sliders"}, T::MenuItemExp3, T::MenuItem3},
+    {Icon{"book"}, T::MenuItemExp4, T::MenuItem4},
     {Icon{"globe"}, T::MenuItemExp5, T::MenuItem5},
     {Icon{"reset"}, T::MenuItemExp6, T::MenuItem6},
     {Icon{"trash"}, T::MenuItemExp7, T::MenuItem7},
-    {Icon{"rotate"}, T::MenuItemExp9, T::MenuItem9},
-    {Icon{"close"}, T::MenuItemExp8, T::MenuItem8},
+    {Icon{"reset"}, T::MenuItemExp9, T::MenuItem9},
+    {Icon{"home"}, T::MenuItemExp8, T::MenuItem8},
 };
 
 inline constexpr Topic Support[]{{Icon{"person"}, M::GetHelp}};

@@ -33,7 +33,7 @@ ManualFrame& AddManualWindow(Node& parent, Shape shape) {
     const bool landscape = shape == Shape::Landscape;
     Node& window = parent.AddChild("ManualWindow");
     // The frame's own veil would let the menu underneath show through.
-    AddFill(window, theme::Backdrop);
+    AddPageGround(window);
     GUIMenuFrameItem& frame = MenuFrameTemplateFor(shape)(window);
     frame.SetAlfaBackImage(0);
 

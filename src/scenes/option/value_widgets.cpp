@@ -15,7 +15,7 @@ using engine::Node;
 using engine::Vec2;
 namespace anchor = engine::anchor;
 
-constexpr float HighlightHeight = 72;
+constexpr float HighlightHeight = 64;
 constexpr float HighlightOpacity = 0.45F;
 /// Keeps a widget clear of the highlight's slopes.
 constexpr float Inset = 32;
@@ -38,7 +38,7 @@ GUIMenuItemBase& RowOf(const Node& node) {
 /// While its row is selected, an arrow keeps nudging the way it points.
 MenuItemLabel::Arrow AddArrow(Node& label, bool right) {
     Node& node = label.AddChild(right ? "ArrowRight" : "ArrowLeft");
-    node.Place(right ? anchor::Right : anchor::Left, {0, 0}, {ArrowWidth, theme::RowHeight});
+    node.Place(right ? anchor::Right : anchor::Left, {0, 0}, Vec2(ArrowWidth));
     AnimationButton& button = IconButton(node, right ? "chevron_right" : "chevron_left").Make();
     Node& icon = button.GetImage()->GetNode();
 

@@ -2,15 +2,16 @@
 
 #include "gui/option/row/gui_multi_menu_item.h"
 #include "scenes/frame/menu_frame.h"
+#include "scenes/pieces/shapes.h"
 
 namespace QX_Application::scenes {
 namespace {
 
 using engine::Node;
 
-// Both end in the middle of a row, which shows that there are more.
-constexpr float LowListHeight = 430;
-constexpr float LowListHeightPortrait = 770;
+// Four rows, and five and a half: as many as leave the picture in view.
+constexpr float LowListHeight = 402;
+constexpr float LowListHeightPortrait = 720;
 /// Between the stick and the buttons.
 constexpr float NarrowListWidth = 1000;
 constexpr float PadHeightPortrait = 600;
@@ -31,21 +32,27 @@ void MakeWayForPreviews(GUIMenuFrameItem& frame, Shape shape) {
     const bool landscape = shape == Shape::Landscape;
     const float margin = (viewport.GetParent()->GetSize().y - viewport.GetSize().y) / 2;
     const float width = rows.GetSize().x;
+    // Without it, strips of the picture would show between the rows.
+    engine::Image& dock = AddFill(viewport, theme::Backdrop);
+    engine::Image& edge = AddFill(viewport.AddChild("Edge").StretchAcross(1, 0, theme::LineWidth), theme::Line);
 
-    AddLayoutRule(frame.GetNode(), [=, &frame, &viewport, &rows, &bar, arranged = Preview::None]() mutable {
-        const Preview preview = GetPreview(frame);
-        if (std::exchange(arranged, preview) == preview) return;
+    AddLayoutRule(frame.GetNode(),
+                  [=, &frame, &viewport, &rows, &bar, &dock, &edge, arranged = Preview::None]() mutable {
+                      const Preview preview = GetPreview(frame);
+                      for (auto* part : {&dock, &edge})
+                          part->SetEnabled(preview == Preview::Picture && !rows.GetChildren().empty());
+                      if (std::exchange(arranged, preview) == preview) return;
 
-        if (preview == Preview::Picture) {
-            viewport.StretchAcross(0, margin, landscape ? LowListHeight : LowListHeightPortrait);
-        } else {
-            const bool abovePad = preview == Preview::Pad && !landscape;
-            viewport.Stretch({.bottom = abovePad ? PadHeightPortrait : margin, .top = margin});
-        }
-        if (!landscape) return;
-        rows.SetWidth(preview == Preview::Pad ? NarrowListWidth : width);
-        bar.SetPosition({rows.GetSize().x / 2 + theme::Gap, 0});
-    });
+                      if (preview == Preview::Picture) {
+                          viewport.StretchAcross(0, 0, landscape ? LowListHeight : LowListHeightPortrait);
+                      } else {
+                          const bool abovePad = preview == Preview::Pad && !landscape;
+                          viewport.Stretch({.bottom = abovePad ? PadHeightPortrait : margin, .top = margin});
+                      }
+                      if (!landscape) return;
+                      rows.SetWidth(preview == Preview::Pad ? NarrowListWidth : width);
+                      bar.SetPosition({rows.GetSize().x / 2 + theme::Gap, 0});
+                  });
 }
 
 }  // namespace

@@ -135,16 +135,11 @@ ButtonLook PlateButton(Node& node, std::string_view text, const LabelStyle& styl
         .Label(AddLabel(label, style, text), state_colors::OnPlate);
 }
 
-ButtonLook PlateIconButton(Node& node, std::string_view icon) {
+ButtonLook RowButton(Node& node, Node& plate) {
     return ButtonLook(node)
-        .Face(AddPlate(node), state_colors::Plate)
-        .Tint(AddCenteredIcon(node, icon), state_colors::OnPlate);
-}
-
-ButtonLook RowButton(Node& node) {
-    ButtonLook look(node);
-    look.Face(AddPlate(node), state_colors::Row);
-    return look.Tint(AddPlateOutline(node), state_colors::Highlight).Tint(AddPlateEdge(node), state_colors::Highlight);
+        .Face(AddPlate(plate), state_colors::Row)
+        .Tint(AddPlateOutline(plate), state_colors::Highlight)
+        .Tint(AddPlateEdge(plate), state_colors::Highlight);
 }
 
 ButtonLook CardButton(Node& node) {

@@ -76,10 +76,12 @@ private:
 
 /// A leaning plate that fills with the accent when selected.
 ButtonLook PlateButton(engine::Node& node, std::string_view text = {}, const LabelStyle& style = label::Button);
-/// The same with an icon in place of the label.
-ButtonLook PlateIconButton(engine::Node& node, std::string_view icon);
-/// A menu row without a label: a plate that gets an outline and a bright edge when selected.
-ButtonLook RowButton(engine::Node& node);
+/// A menu row without a label: a plate that gets an outline and a bright edge when selected. The plate is
+/// drawn on `plate`, which is the node itself or lies below it.
+ButtonLook RowButton(engine::Node& node, engine::Node& plate);
+inline ButtonLook RowButton(engine::Node& node) {
+    return RowButton(node, node);
+}
 /// An empty rounded panel that gets an outline when selected.
 ButtonLook CardButton(engine::Node& node);
 /// An icon on a disc, as the frame's return and close buttons are.

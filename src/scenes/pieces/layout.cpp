@@ -52,7 +52,9 @@ engine::ScrollView& AddScrollList(engine::Node& node, Shape shape, float spacing
 }
 
 void AddScrollBar(engine::Node& node, engine::ScrollView& view) {
-    view.SetThumb(AddFill(node.AddChild("Thumb"), theme::DisabledText).GetNode());
+    engine::Image& track = AddFill(node, theme::Row);
+    view.SetThumb(AddFill(node.AddChild("Thumb"), theme::SecondaryText).GetNode());
+    AddLayoutRule(node, [&] { track.SetEnabled(view.GetMaxOffset() > 0); });
 }
 
 void AddLayoutRule(engine::Node& node, std::function<void()> rule) {

@@ -23,7 +23,7 @@ engine::Node& PlaceInColumn(engine::Node& node, Shape shape, float top, float he
 
 /// Makes the node a scroll view whose content is as wide as a menu's rows and stacks its children, with a scroll bar.
 engine::ScrollView& AddScrollList(engine::Node& node, Shape shape, float spacing = theme::Gap);
-/// Makes the node the track of the view's scroll bar, of which only the thumb shows.
+/// Makes the node the track of the view's scroll bar, which shows while there is something to scroll.
 void AddScrollBar(engine::Node& node, engine::ScrollView& view);
 
 /// Runs `rule` in every frame in which the node is active, once all below the node has been laid out. It may hold

@@ -35,6 +35,13 @@ Image& AddBlocker(Node& node, Color color) {
     return blocker;
 }
 
+Image& AddPageGround(Node& node) {
+    Image& ground = AddFill(node, theme::Backdrop);
+    AddPicture(node.AddChild("Streaks").Place(engine::anchor::BottomRight, {0, 0}, {560, 640}), "streaks",
+               theme::Panel);
+    return ground;
+}
+
 Image& AddPlate(Node& node, Color color) {
     return AddPicture(node, "plate", color).SliceAcross(theme::PlateCap, theme::PlateCap);
 }

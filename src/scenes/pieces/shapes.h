@@ -14,6 +14,8 @@ engine::Image& AddFill(engine::Node& node, engine::Color color);
 engine::Image& AddTintedFill(engine::Node& node, engine::Color tint);
 /// A fill that keeps pointers from all that lies under it.
 engine::Image& AddBlocker(engine::Node& node, engine::Color color = theme::Scrim);
+/// The opaque ground of a page that has the screen to itself, with a new child for its ornament.
+engine::Image& AddPageGround(engine::Node& node);
 
 /// The leaning plate. Its slopes take `theme::Lean` times its height at each end.
 engine::Image& AddPlate(engine::Node& node, engine::Color color = theme::Row);

@@ -1,5 +1,6 @@
 #include "scenes/ranking/ranking_view.h"
 
+#include "localisation/scene_texts.h"
 #include "scenes/frame/menu_frame.h"
 #include "scenes/pieces/buttons.h"
 #include "scenes/pieces/layout.h"
@@ -17,13 +18,27 @@ constexpr float ScoreWidth = 320;
 constexpr float PortraitLineHeight = 56;
 constexpr auto OwnRow = "IsDataMyself";
 
+Node& AddEmptyNotice(Node& parent) {
+    namespace anchor = engine::anchor;
+    Node& notice = parent.AddChild("EmptyNotice").StretchAcross(0.5F, 0, 360, theme::Margin, theme::Margin);
+    AddIcon(notice.AddChild("Icon").Place(anchor::Top, {0, 0}, engine::Vec2(144)), "trophy_outline", theme::Gold);
+    AddLabel(notice.AddChild("Heading").StretchAcross(0, theme::RowHeight, theme::RowHeight), label::Heading.Centered(),
+             GetSceneText(SceneText::NoScores));
+    AddLabel(notice.AddChild("Hint").StretchAcross(0, 0, theme::RowHeight),
+             label::Note.Centered().AtTop().Fitted(engine::Fit::Wrap), GetSceneText(SceneText::NoScoresHint));
+    return notice;
+}
+
 /// Between the tabs and the footer, wherever the view puts the page.
 engine::ScrollView& AddPage(Node& parent, Shape shape) {
     constexpr float margin = theme::Gap / 2;
     const engine::Vec2 offCenter = engine::Rotated(parent.GetPosition(), -parent.GetRotation());
     Node& viewport = AddBody(parent.AddChild("Screen").SetPosition(-offCenter)).AddChild("RankingList");
     viewport.Stretch({.bottom = margin, .top = theme::Gap + theme::TouchTarget + margin});
-    return AddScrollList(viewport, shape, RowSpacing);
+    engine::ScrollView& list = AddScrollList(viewport, shape, RowSpacing);
+    Node& notice = AddEmptyNotice(viewport).SetActive(false);
+    AddLayoutRule(viewport, [&] { notice.SetActive(list.GetContent().GetChildren().empty()); });
+    return list;
 }
 
 engine::Color RankColor(std::string_view rank) {
@@ -89,7 +104,7 @@ RankingUserObject& AddRow(Node& content, Shape shape) {
 RankingFullScreenRoot::Layout LayoutOf(Shape shape) {
     const auto page = [shape](Node& parent) -> engine::ScrollView& { return AddPage(parent, shape); };
     const auto row = [shape](Node& content) -> RankingUserObject& { return AddRow(content, shape); };
-    return {MenuFrameTemplateFor(shape), page, row};
+    return {OpaqueMenuFrameTemplateFor(shape), page, row};
 }
 
 AnimationButton& Tab(Node& parent) {
@@ -107,8 +122,6 @@ Node& DarkTab(Node& parent) {
 
 RankingFullScreenRoot& RankingView(Node& parent) {
     Node& root = parent.AddChild("RankingView");
-    // The frame's veil is too thin to hide the menu from which the view was opened.
-    AddBlocker(root, theme::Backdrop);
     return root.Add<RankingFullScreenRoot>(
         RankingFullScreenRoot::Parts{root, LayoutOf(Shape::Landscape), LayoutOf(Shape::Portrait), Tab, DarkTab});
 }

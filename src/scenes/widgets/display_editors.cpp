@@ -3,6 +3,7 @@
 #include <span>
 
 #include "localisation/localize_manager_base.h"
+#include "localisation/scene_texts.h"
 #include "scenes/pieces/buttons.h"
 #include "scenes/pieces/layout.h"
 #include "scenes/pieces/shapes.h"
@@ -58,7 +59,6 @@ AnimationButton& AddPreset(Node& parent, const Preset& preset, float x, Vec2 scr
 }
 
 constexpr Vec2 EditorSize{960, 312};
-constexpr float EditorOpacity = 0.85F;
 constexpr float ArrowSize = 88;
 constexpr float LineHeight = 80;
 constexpr float ValueWidth = 160;
@@ -97,7 +97,7 @@ GUILayoutMenuItem& LayoutPresets(Node& parent) {
 
 GUIDisplayMenuItem& DisplayEditor(Node& parent) {
     Node& panel = AddBody(parent).AddChild("DisplayEditor").Place(anchor::Bottom, {0, theme::Gap}, EditorSize);
-    AddPanel(panel, theme::Panel.WithAlpha(EditorOpacity));
+    AddPanel(panel);
     AddPanelOutline(panel);
 
     constexpr float inset = 2 * theme::Gap;
@@ -106,17 +106,20 @@ GUIDisplayMenuItem& DisplayEditor(Node& parent) {
         return DiscButton(cross.AddChild(name).Place(side, {0, 0}, Vec2(ArrowSize)), icon).NormalAfterFix().Make();
     };
     Node& values = panel.AddChild("Values").Stretch({inset, theme::Gap, 3 * ArrowSize + 2 * inset, theme::Gap});
-    const auto command = [&](const char* name, const char* icon, Vec2 side) -> auto& {
+    const auto command = [&](const char* name, SceneText text, Vec2 side) -> auto& {
         const Vec2 size(values.GetSize().x / 2, theme::TouchTarget);
-        return PlateIconButton(values.AddChild(name).Place(side, {0, 0}, size), icon).NormalAfterFix().Make();
+        return PlateButton(values.AddChild(name).Place(side, {0, 0}, size), GetSceneText(text),
+                           label::Button.Sized(theme::NoteSize))
+            .NormalAfterFix()
+            .Make();
     };
 
     return panel.Add<GUIDisplayMenuItem>(GUIDisplayMenuItem::Parts{
         .upperItem = AddValueLine(values, 0),
         .bottomItem = AddValueLine(values, 1),
         .frameAnimator = AnimateOpening(panel),
-        .buttonChange = command("ButtonChange", "swap", anchor::BottomLeft),
-        .buttonReset = command("ButtonReset", "reset", anchor::BottomRight),
+        .buttonChange = command("ButtonChange", SceneText::PositionOrSize, anchor::BottomLeft),
+        .buttonReset = command("ButtonReset", SceneText::Reset, anchor::BottomRight),
         .buttonsConfig = {arrow("ButtonUp", "chevron_up", anchor::Top),
                           arrow("ButtonDown", "chevron_down", anchor::Bottom),
                           arrow("ButtonLeft", "chevron_left", anchor::Left),

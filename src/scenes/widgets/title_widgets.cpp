@@ -1,6 +1,8 @@
 #include "scenes/widgets/title_widgets.h"
 
+#include "localisation/scene_texts.h"
 #include "scenes/pieces/buttons.h"
+#include "scenes/pieces/layout.h"
 #include "scenes/pieces/shapes.h"
 
 namespace QX_Application::scenes {
@@ -35,6 +37,22 @@ engine::Image& AddCornerPlate(Node& node) {
     return AddPlateOutline(node, CornerFrame);
 }
 
+// A corner button has its icon over its word, each in the middle of the leaning plate at its own height.
+
+engine::Image& AddCornerIcon(Node& plate, const char* icon) {
+    constexpr float rise = 18;
+    return AddIcon(plate.AddChild("Icon").Place(anchor::Center, {rise * theme::Lean, rise}, Vec2(theme::IconSize - 4)),
+                   icon);
+}
+
+engine::Text& AddCornerLabel(Node& plate, std::string_view text = {}) {
+    constexpr float drop = 24;
+    constexpr float shift = drop * theme::Lean;
+    Node& line =
+        plate.AddChild("Label").StretchAcross(0.5F, -drop, theme::RowSize, theme::Gap - shift, theme::Gap + shift);
+    return AddLabel(line, label::Button.Sized(theme::SmallestSize + 2), text);
+}
+
 }  // namespace
 
 TitleButton& TitleModeButton(Node& parent) {
@@ -52,10 +70,10 @@ TitleButton& TitleModeButton(Node& parent) {
 RankingButton& TitleRankingBadge(Node& parent) {
     Node& holder = parent.AddChild("RankingBadge");
     Node& badge = AddBadge(holder);
-    // What remains while the player has no rank.
-    AddBadgeIcon(badge, "trophy", theme::SecondaryText.WithAlpha(0.22F));
+    engine::Image& unranked = AddBadgeIcon(badge, "trophy_outline", theme::SecondaryText);
     engine::Image& trophy = AddBadgeIcon(badge, "trophy", engine::Color::Clear());
     trophy.GetNode().SetName("Trophy");
+    AddLayoutRule(badge, [&] { unranked.SetEnabled(!trophy.GetNode().IsActive()); });
     return holder.Add<RankingButton>(RankingButton::Parts{
         .badge = badge,
         .frameObject = AddPlateOutline(badge.AddChild("Frame").SetActive(false)).GetNode(),
@@ -75,9 +93,9 @@ SaveButton& TitleSaveBadge(Node& parent) {
 LoginButton& TitleLoginButton(Node& parent) {
     Node& node = parent.AddChild("LoginButton");
     engine::Image& frame = AddCornerPlate(node);
-    Node& caption = node.AddChild("Label").Stretch({.left = theme::Gap, .right = theme::Gap});
+    AddCornerIcon(node, "person");
     return node.Add<LoginButton>(LoginButton::Parts{
-        .labelText = AddLabel(caption, label::Note.Colored(theme::Text).Centered()),
+        .labelText = AddCornerLabel(node),
         .image = frame,
         .eventTrigger = node.Add<GUIEventTrigger>(),
         .normalFrameSprite = frame.GetSprite(),
@@ -90,10 +108,11 @@ BluetoothButton& TitleControllerButton(Node& parent) {
     engine::Image& plate = AddPlate(node);
     plate.SetRaycastTarget(true);
     AddPlateOutline(node, CornerFrame);
+    AddCornerLabel(node, GetSceneText(SceneText::Controller));
     // The button swaps the picture of its face, so that is the icon.
     return ButtonLook(node)
         .Tint(plate, state_colors::Row)
-        .Face(AddBadgeIcon(node, "gamepad", theme::Text), {theme::Text, theme::Text, theme::Text})
+        .Face(AddCornerIcon(node, "gamepad"), {theme::Text, theme::Text, theme::Text})
         .NormalAfterFix()
         .Make<BluetoothButton>(engine::LoadSprite("ui/gamepad"), engine::LoadSprite("ui/gamepad_off"));
 }
@@ -101,7 +120,8 @@ BluetoothButton& TitleControllerButton(Node& parent) {
 WebViewButton& TitleNewsButton(Node& parent) {
     Node& node = parent.AddChild("NewsButton");
     AddCornerPlate(node);
-    AddBadgeIcon(node, "news", theme::Text);
+    AddCornerIcon(node, "news");
+    AddCornerLabel(node, GetSceneText(SceneText::News));
     engine::Image& update = AddAlertDot(node);
     update.SetEnabled(false);
     return node.Add<WebViewButton>(update, node.Add<GUIEventTrigger>());

@@ -14,6 +14,8 @@ TitleButton& TitleModeButton(engine::Node& parent);
 inline constexpr engine::Vec2 TitleModeButtonSize{640, 84};
 /// What each badge adds to the right of a mode button.
 inline constexpr float TitleBadgePitch = 92;
+/// The sign-in, controller and news buttons are made for this height.
+inline constexpr float TitleCornerHeight = 104;
 
 // These fill their parents.
 

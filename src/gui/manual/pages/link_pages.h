@@ -18,7 +18,7 @@ private:
     GUIEventTrigger& _EventTriggerUrl;
 };
 
-/// The page with links to the maker's site and the support page. Each opens the address that it shows.
+/// The page with links to the maker's site and the support page. Each opens the address in its label.
 class ManualPageUserSupport : public ManualPageBase {
 public:
     struct Link {

@@ -23,7 +23,7 @@ void GUIMenuItemBase::OnValueChanged(ValueColumn column) const {
 }
 
 void GUIMenuItemBase::SetCaption(const std::string& label, bool hasValue) {
-    if (_Caption.arrange) _Caption.arrange(hasValue);
+    if (_Caption.arrange) _Caption.arrange(label, hasValue);
     if (_Caption.scrollTextLabel) {
         _Caption.scrollTextLabel->SetText(label);
     } else if (engine::Text* text = GetButtonLabel().GetLabel()) {

@@ -27,7 +27,7 @@ public:
         /// When present it shows the caption in place of the button's label.
         engine::Handle<ScrollText> scrollTextLabel = nullptr;
         /// Lets the template give the caption all the room of a row that has no value.
-        std::function<void(bool hasValue)> arrange = nullptr;
+        std::function<void(const std::string& label, bool hasValue)> arrange = nullptr;
     };
 
     AnimationButton& GetButtonLabel() const { return *_Caption.buttonLabel; }
