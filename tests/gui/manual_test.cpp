@@ -8,6 +8,7 @@
 #include "localisation/text_ids.h"
 #include "support/controller.h"
 #include "support/manual_stage.h"
+#include "support/sight.h"
 
 namespace QX_Application {
 namespace {
@@ -172,16 +173,14 @@ TEST_F(ManualViewer, TheControlsPageListsPlayerOnesButtonsWithTheirKeys) {
     buttons.Player1().ButtonA.ButtonID = MorvaneButton::Start;
     buttons.Player1().ButtonB.ButtonID = MorvaneButton::DAuto;
     Open(Mode::QuickGuide, buttons);
-    const auto row = [&](std::size_t index) {
-        std::vector<std::string> texts;
-        for (const auto& cell : Find("Table").GetChildren().at(index + 1)->Find("Cells")->GetChildren()) {
-            texts.push_back(cell->Get<engine::Text>()->GetText());
-        }
-        return texts;
+    const auto texts = test::VisibleTexts();
+    const auto hasRow = [&](int button, const char* action, const char* key) {
+        const std::array<std::string, 3> row{GetText(button), action, key};
+        return !std::ranges::search(texts, row).empty();
     };
-    EXPECT_THAT(row(1), testing::ElementsAre(GetText(Text::ManualButtonGuideAMobile), "Start", "V"));
-    EXPECT_THAT(row(2), testing::ElementsAre(GetText(Text::ManualButtonGuideBMobile), "OFF", "X"));
-    EXPECT_THAT(row(3), testing::ElementsAre(GetText(Text::ManualButtonGuideYMobile), "Throttle", "Z"));
+    EXPECT_TRUE(hasRow(Text::ManualButtonGuideAMobile, "Start", "V"));
+    EXPECT_TRUE(hasRow(Text::ManualButtonGuideBMobile, "OFF", "X"));
+    EXPECT_TRUE(hasRow(Text::ManualButtonGuideYMobile, "Throttle", "Z"));
 }
 
 TEST_F(ManualViewer, LinksOpenTheConfiguredAddresses) {

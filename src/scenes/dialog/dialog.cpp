@@ -57,6 +57,7 @@ DialogItem& AddDialog(Node& parent, Vec2 messageRoom) {
         .buttonTopRight = AddButton(buttons, "ButtonTopRight"),
     };
     AddLayoutRule(window, [&window, &row, parts] { FitWindow(window, row, parts); });
+    root.Add<engine::Animator>().AddState("Open", theme::StateTime).Opacity(root, 1, 0.3F).Scale(window, 1, 0.94F);
     return dialog.Add<DialogItem>(parts);
 }
 

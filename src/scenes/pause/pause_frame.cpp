@@ -14,6 +14,7 @@ constexpr float LowListHeight = 402;
 constexpr float LowListHeightPortrait = 720;
 /// Between the stick and the buttons.
 constexpr float NarrowListWidth = 1000;
+constexpr float StickReach = 388;
 constexpr float PadHeightPortrait = 600;
 
 enum class Preview { None, Picture, Pad };
@@ -29,6 +30,7 @@ void MakeWayForPreviews(GUIMenuFrameItem& frame, Shape shape) {
     Node& viewport = frame.GetParts().scrollRectObject;
     Node& rows = frame.GetParts().anchors.scrollItems;
     Node& bar = *viewport.Find("ScrollBar");
+    Node& explanation = *frame.GetNode().Find("Explanation");
     const bool landscape = shape == Shape::Landscape;
     const float margin = (viewport.GetParent()->GetSize().y - viewport.GetSize().y) / 2;
     const float width = rows.GetSize().x;
@@ -37,7 +39,7 @@ void MakeWayForPreviews(GUIMenuFrameItem& frame, Shape shape) {
     engine::Image& edge = AddFill(viewport.AddChild("Edge").StretchAcross(1, 0, theme::LineWidth), theme::Line);
 
     AddLayoutRule(frame.GetNode(),
-                  [=, &frame, &viewport, &rows, &bar, &dock, &edge, arranged = Preview::None]() mutable {
+                  [=, &frame, &viewport, &rows, &bar, &explanation, &dock, &edge, arranged = Preview::None]() mutable {
                       const Preview preview = GetPreview(frame);
                       for (auto* part : {&dock, &edge})
                           part->SetEnabled(preview == Preview::Picture && !rows.GetChildren().empty());
@@ -51,6 +53,9 @@ void MakeWayForPreviews(GUIMenuFrameItem& frame, Shape shape) {
                       }
                       if (!landscape) return;
                       rows.SetWidth(preview == Preview::Pad ? NarrowListWidth : width);
+                      // The stick reaches into the footer.
+                      const float aside = preview == Preview::Pad ? StickReach : 0;
+                      explanation.Stretch({.left = aside, .right = aside});
                       bar.SetPosition({rows.GetSize().x / 2 + theme::Gap, 0});
                   });
 }

@@ -1,5 +1,6 @@
 #include "scenes/widgets/news_frame.h"
 
+#include "localisation/scene_texts.h"
 #include "scenes/pieces/buttons.h"
 #include "scenes/pieces/shapes.h"
 
@@ -12,14 +13,14 @@ WebViewFrame& NewsFrame(engine::Node& parent) {
     constexpr float head = theme::TouchTarget + 2 * inset;
 
     Node& frame = parent.AddChild("NewsFrame");
-    AddBlocker(frame);
+    AddBlocker(frame, theme::Backdrop);
     Node& window = frame.AddChild("News").Stretch(engine::Edges::All(2 * theme::Gap));
     AddWindow(window);
     Node& bar = window.AddChild("Bar").StretchAcross(1, 0, head, 2 * inset, inset);
     AddIcon(bar.AddChild("Icon").Place(engine::anchor::Left, {0, 0}, Vec2(theme::CaptionSize)), "news",
             theme::Selection);
     AddLabel(bar.AddChild("Caption").Stretch({.left = theme::CaptionSize + inset, .right = theme::TouchTarget}),
-             label::Caption, "VELTRAX");
+             label::Caption, GetSceneText(SceneText::News));
     Node& close = bar.AddChild("ButtonClose").Place(engine::anchor::Right, {0, 0}, Vec2(theme::TouchTarget));
     Node& page = window.AddChild("PageArea").Stretch({inset, inset, inset, head});
     AddFill(page, theme::Backdrop);
