@@ -1,4 +1,5 @@
 #include "host/system.h"
+#include "host/web/sandbox.h"
 #include "online/news/web_view_object.h"
 #include "support/command.h"
 #include "support/log_record.h"
@@ -13,6 +14,9 @@ using testing::HasSubstr;
 class WebView : public test::NewsFixture {
 protected:
     WebView() { UseWebModule(); }
+    void SetUp() override {
+        if (!host::CanSandboxPages()) GTEST_SKIP() << "This system allows no sandbox, so the program shows no pages";
+    }
 
     /// Waits for a line of the log that begins so, and forgets it.
     bool Logs(const std::string& start) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/web/sandbox.h"
+
 namespace host {
 
 class ModuleBrowser::UnavailableView : public engine::WebView, public engine::Tracked {
@@ -35,6 +37,7 @@ std::unique_ptr<engine::WebView> ModuleBrowser::CreateView(engine::WebViewCallba
 }
 
 void ModuleBrowser::LoadModule() {
+    if (!CanSandboxPages()) return;
     _Module = engine::GetHost().LoadLibrary(WebModuleFile);
     if (void* entry = _Module ? _Module->Symbol(WebModuleEntry) : nullptr) {
         reinterpret_cast<StartWebModule*>(entry)(_Site, _Browser);

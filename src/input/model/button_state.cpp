@@ -27,7 +27,7 @@ void InputWrapper::ButtonState::SetRapidSpeed(int speed) {
     _RapidSpeed = speed;
     if (speed < 2) return;
     _RapidInterval = 60 / speed;
-    _RapidInfo.emplace();
+    _RapidInfo = RapidInfo{};
 }
 
 bool InputWrapper::ButtonState::StepRepeatTimer(float elapsedSeconds) {
