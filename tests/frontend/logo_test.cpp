@@ -19,6 +19,17 @@ protected:
     }
 };
 
+TEST_F(Logo, NothingFlashesBeforeIt) {
+    app.Start();
+    host::Bitmap first;
+    ASSERT_TRUE(app.WaitUntil([&] {
+        first = app.TakePicture();
+        return host::PlainColorOf(first, {{0, 0}, first.size}) != 0xFF000000;
+    }));
+    app.Wait(1);
+    EXPECT_TRUE(first.pixels == app.TakePicture().pixels);
+}
+
 TEST_F(Logo, StaysThreeSecondsAndFollowsTheWindow) {
     app.Start();
     app.WaitForFlow(FlowID::Logo);

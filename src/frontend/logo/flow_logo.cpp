@@ -32,6 +32,7 @@ void FlowLogo::UpdateStaySub() {
 void FlowLogo::ShowLogo() {
     const SceneLogo::Logo& logo = Scene().logos.at(_LogoIdx);
     Scene().logoImage.SetSprite(logo.sprite);
+    Scene().logoImage.GetNode().SetActive(true);
     Scene().bgImage.SetColor(logo.bgColor);
 }
 

@@ -43,6 +43,8 @@ void BuildLogoScene(Node& root) {
     Node& canvas = AddCanvas(root);
     Node& background = canvas.AddChild("Background").Place(anchor::Center, {0, 0}, engine::Canvas::ReferenceSize);
     Node& logo = canvas.AddChild("Logo").Place(anchor::Center, {0, 0}, LogoSize);
+    // Until the flow has given it a picture, it would be a white box.
+    logo.SetActive(false);
     AddLayoutRule(logo, [&logo] { logo.SetRotation(ScreenWrapper::Instance().GetCanvasRotation()); });
 
     const SceneLogo::Logo maker{engine::LoadSprite("logo/maker"), theme::Backdrop};
