@@ -3,12 +3,11 @@
 #include <array>
 #include <functional>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <openssl/sha.h>
 
 #include "engine/base/time.h"
-#include "host/system.h"
+#include "host/http/curl_library.h"
 
 namespace host {
 namespace {
@@ -19,6 +18,11 @@ using engine::HttpResult;
 constexpr const char* Protocols = "http,https";
 constexpr long MostRedirects = 10;
 constexpr long FirstErrorStatus = 400;
+
+/// Only a session and its transfers ask, and there is none without the library.
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Get();
+}
 
 HttpResponse AnswerFrom(const BundledSite& site, const std::string& address) {
     const auto content = site.Read(address);
@@ -33,18 +37,18 @@ HttpResponse AnswerFrom(const BundledSite& site, const std::string& address) {
 class CurlClient::Session {
 public:
     Session() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _Multi.reset(curl_multi_init());
+        Curl().globalInit(CURL_GLOBAL_DEFAULT);
+        _Multi.reset(Curl().multiInit());
     }
     ~Session() {
         _Multi.reset();
-        curl_global_cleanup();
+        Curl().globalCleanup();
     }
 
     CURLM* Multi() const { return _Multi.get(); }
 
 private:
-    Owned<CURLM, curl_multi_cleanup> _Multi;
+    std::unique_ptr<CURLM, decltype(CurlLibrary::multiCleanup)> _Multi{nullptr, Curl().multiCleanup};
 };
 
 class CurlClient::Transfer {
@@ -56,10 +60,10 @@ public:
           _Deadline(engine::GameTime() + (_Limited ? timeoutSeconds : SilenceSeconds)) {
         // Without a scheme of its own, libcurl would guess one for the address.
         const bool started =
-            engine::IsWebAddress(address) && Prepare(address) && curl_multi_add_handle(_Multi, _Easy.get()) == CURLM_OK;
+            engine::IsWebAddress(address) && Prepare(address) && Curl().multiAddHandle(_Multi, _Easy.get()) == CURLM_OK;
         if (!started) _Deadline = 0;
     }
-    ~Transfer() { curl_multi_remove_handle(_Multi, _Easy.get()); }
+    ~Transfer() { Curl().multiRemoveHandle(_Multi, _Easy.get()); }
 
     bool Is(const CURL* easy) const { return _Easy.get() == easy; }
 
@@ -80,11 +84,11 @@ public:
 private:
     bool Prepare(const std::string& address) {
         const auto set = [&](CURLoption option, auto value) {
-            return curl_easy_setopt(_Easy.get(), option, value) == CURLE_OK;
+            return Curl().easySetopt(_Easy.get(), option, value) == CURLE_OK;
         };
         // The folder of certificates is read as needed; parsing the whole bundle would cost several frames.
         const char* certificateFolder = nullptr;
-        curl_easy_getinfo(_Easy.get(), CURLINFO_CAPATH, &certificateFolder);
+        Curl().easyGetinfo(_Easy.get(), CURLINFO_CAPATH, &certificateFolder);
         if (certificateFolder != nullptr) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
 
         return set(CURLOPT_URL, address.c_str()) && set(CURLOPT_PROTOCOLS_STR, Protocols) &&
@@ -109,18 +113,18 @@ private:
 
     HttpResponse ReadAnswer() const {
         long status = 0;
-        curl_easy_getinfo(_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{status < FirstErrorStatus ? HttpResult::Success : HttpResult::ProtocolError};
         constexpr int LastRequest = -1;
         for (curl_header* header = nullptr;
-             (header = curl_easy_nextheader(_Easy.get(), CURLH_HEADER, LastRequest, header)) != nullptr;) {
+             (header = Curl().easyNextheader(_Easy.get(), CURLH_HEADER, LastRequest, header)) != nullptr;) {
             response.headers.emplace_back(header->name, header->value);
         }
         return response;
     }
 
     CURLM* _Multi;
-    Owned<CURL, curl_easy_cleanup> _Easy{curl_easy_init()};
+    std::unique_ptr<CURL, decltype(CurlLibrary::easyCleanup)> _Easy{Curl().easyInit(), Curl().easyCleanup};
     std::weak_ptr<HttpResponse> _Response;
     bool _Limited;
     /// The game time at which the response is filled in, with an answer or without.
@@ -136,6 +140,8 @@ std::shared_ptr<const HttpResponse> CurlClient::Get(const std::string& address, 
     auto response = std::make_shared<HttpResponse>();
     if (BundledSite::Covers(address)) {
         _BundledRequests.push_back({address, response});
+    } else if (CurlLibrary::Get() == nullptr) {
+        *response = {HttpResult::ConnectionError};
     } else {
         if (!_Session) _Session = std::make_unique<Session>();
         _Transfers.emplace_back(_Session->Multi(), address, timeoutSeconds, response);
@@ -148,8 +154,8 @@ void CurlClient::Poll() {
     if (_Transfers.empty()) return;
 
     int count = 0;
-    curl_multi_perform(_Session->Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(_Session->Multi(), &count)) {
+    Curl().multiPerform(_Session->Multi(), &count);
+    while (const CURLMsg* message = Curl().multiInfoRead(_Session->Multi(), &count)) {
         for (Transfer& transfer : _Transfers) {
             if (message->msg == CURLMSG_DONE && transfer.Is(message->easy_handle)) transfer.End(message->data.result);
         }

@@ -7,7 +7,7 @@
 
 namespace host {
 
-/// HTTP through libcurl, which is set up by the first request that leaves the bundled site. A request is over once
+/// HTTP through libcurl, which is loaded by the first request that leaves the bundled site. A request is over once
 /// the headers of the last answer are in. Time is counted in frames, so a stalled program blames no server.
 class CurlClient : public engine::HttpClient {
 public:
