@@ -25,7 +25,7 @@ struct Cut {
     int left, top, width, height, zoom;
 };
 
-constexpr Cut Whole{0, 0, Width, Height, 3};
+constexpr Cut Whole{0, 0, Width, Height, 2};
 constexpr Cut AroundBike{80, 112, 160, 112, 3};
 constexpr Cut Specimen{0, 0, 120, 84, 4};
 

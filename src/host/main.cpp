@@ -1,23 +1,20 @@
 #include <csignal>
 #include <cstdlib>
 
-#include <malloc.h>
-
 #include "app/launch.h"
 #include "engine/base/fatal_error.h"
 #include "host/desktop/desktop_host.h"
+#include "host/heap.h"
 #include "host/storage/data_folder.h"
 #include "host/system.h"
 
 int main() {
+    host::PrepareHeap();
     // A script's background job starts with SIGINT ignored, and SDL would leave it so.
     std::signal(SIGINT, SIG_DFL);
     // A closed connection or a file that may not grow is a failed write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    // Left to adapt, the allocator would keep the memory of the title's large pictures all through the game.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
 
     try {
         const std::filesystem::path dataFolder = host::UserDataFolder();

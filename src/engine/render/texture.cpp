@@ -25,6 +25,8 @@ Texture::Texture(AssetFile file) : _Name(std::move(file.path)), _Size(file.size)
 
 bool Texture::Upload(std::span<const std::uint8_t> pixels) {
     if (pixels.size() != _Pixels.size()) return false;
+    // A paused game gives the same picture again and again, which then need not be drawn again.
+    if (std::equal(pixels.begin(), pixels.end(), _Pixels.begin())) return true;
     // GCC 12's std::ranges::copy goes byte by byte here, which takes ten times as long.
     std::copy(pixels.begin(), pixels.end(), _Pixels.begin());
     ++_Revision;

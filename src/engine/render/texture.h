@@ -40,7 +40,7 @@ public:
     /// Takes RGBA bytes, top row first. False, with nothing changed, unless they are exactly the texture's size.
     bool Upload(std::span<const std::uint8_t> pixels);
     std::span<const std::uint8_t> GetPixels() const { return _Pixels; }
-    /// Grows with every upload.
+    /// Grows with every upload that changes a pixel.
     std::uint64_t GetRevision() const { return _Revision; }
 
     void SetFilter(Filter filter) { _Filter = filter; }

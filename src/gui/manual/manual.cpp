@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/fatal_error.h"
+#include "engine/render/texture.h"
 #include "framework/screen_wrapper.h"
 #include "gui/direction_root.h"
 #include "localisation/localize_manager_base.h"
@@ -89,6 +90,8 @@ void Manual::ShowLoadedPage() {
     if (!_MenuFrameCmp) OpenWindow();
     RemovePage();
     _CurrentPageCmp = _ManualResourceManager->GetResource(_CurrentPageName)(_MenuFrameCmp->GetPageRoot());
+    // Or the pictures of all the pages that were read would pile up.
+    engine::UnloadUnusedAssets();
 
     const bool normal = _Mode == Mode::Normal;
     const int pageNo = normal ? _CurrentPageNo : 0;

@@ -54,7 +54,8 @@ void DesktopHost::Run(const std::function<void()>& launch) {
     });
     launch();
     while (!_Quit) {
-        std::this_thread::sleep_until(_Pacer.NextDeadline(FramePacer::Clock::now()));
+        _SettingUp = !_Window.HasHadPicture();
+        if (!_SettingUp) std::this_thread::sleep_until(_Pacer.NextDeadline(FramePacer::Clock::now()));
         engine.Step(_Pacer.GetFrameTime(), &_Window);
     }
 }
@@ -62,7 +63,7 @@ void DesktopHost::Run(const std::function<void()>& launch) {
 void DesktopHost::ReadDevices(engine::Input& input) {
     if (engine::Engine::Current().GetFrameCount() == 0) {
         ConnectKeyboard(input);
-    } else if (!_Controllers) {
+    } else if (!_Controllers && !_SettingUp) {
         _Controllers.emplace();
         _Sound.emplace();
     }

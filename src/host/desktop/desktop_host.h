@@ -59,6 +59,8 @@ private:
     BundledSite _Site{GetAssetsFolder()};
     CurlClient _Http{_Site};
     ModuleBrowser _Web{_Site};
+    /// The frames before the first picture do not wait for their time.
+    bool _SettingUp = false;
     bool _Quit = false;
 };
 

@@ -14,6 +14,8 @@ constexpr IVec2 FirstSize{1280, 720};
 constexpr IVec2 LeastSize{320, 240};
 /// A driver may take a frame or two to bring its buffers to the window's new size.
 constexpr int FramesToSettle = 3;
+/// Time enough to make up for each rehearsal, and all are over while the logo stands.
+constexpr unsigned IdleFramesPerRehearsal = 4;
 
 /// Software GL on X11 has one buffer, which a swap copies to the window. Any other may hand out an older one.
 GlRenderer::Target KindOfTarget() {
@@ -32,6 +34,9 @@ void SetIcon(SDL_Window* window, Bitmap icon) {
 
 GameWindow::GameWindow(const std::filesystem::path& assetsFolder)
     : _Window(GlWindow::Kind::OnScreen, FirstSize), _Renderer(assetsFolder, KindOfTarget()), _Size(FirstSize) {
+    // Software GL's threads now touch the buffer's memory for the first time, while the application sets itself up.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
     SetIcon(_Window.Get(), ReadPng(assetsFolder / "art/icon.png"));
     SDL_SetWindowMinimumSize(_Window.Get(), LeastSize.x, LeastSize.y);
     SetVerticalSync(false);
@@ -74,12 +79,17 @@ void GameWindow::Handle(const SDL_WindowEvent& event) {
 }
 
 void GameWindow::Draw(const engine::DrawList& list) {
-    if (_Minimised) return;
+    _HadPicture = _HadPicture || !list.quads.empty();
+    if (_Minimised || !_HadPicture) return;
     if (_FramesToDrawWhole > 0) {
         --_FramesToDrawWhole;
         _Renderer.Invalidate();
     }
-    if (_Renderer.Draw(list)) SDL_GL_SwapWindow(_Window.Get());
+    if (_Renderer.Draw(list)) {
+        SDL_GL_SwapWindow(_Window.Get());
+    } else if (++_IdleFrames % IdleFramesPerRehearsal == 0) {
+        _Renderer.Rehearse();
+    }
 }
 
 Vec2 GameWindow::ToPixels(IVec2 point) const {

@@ -21,6 +21,8 @@ public:
     engine::IVec2 GetSize() const { return _Size; }
     /// Whether the window is minimised or has lost the focus. It starts with the focus.
     bool IsLeft() const { return _Minimised || !_Focused; }
+    /// Whether there has been anything to draw yet.
+    bool HasHadPicture() const { return _HadPicture; }
     /// From the system's coordinates, which may be coarser than pixels and run downward.
     engine::Vec2 ToPixels(engine::IVec2 point) const;
 
@@ -36,6 +38,8 @@ private:
     engine::IVec2 _Size;
     engine::Vec2 _PixelsPerPoint{1};
     int _FramesToDrawWhole = 0;
+    unsigned _IdleFrames = 0;
+    bool _HadPicture = false;
     bool _Focused = true;
     bool _Minimised = false;
 };

@@ -13,7 +13,9 @@ using engine::Vec2;
 
 constexpr std::string_view ColorSource = "void main() { gl_FragColor = vColor; }";
 constexpr std::string_view TextureSource = "void main() { gl_FragColor = texture2D(uTexture, vUv); }";
-constexpr std::string_view TintedSource = "void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }";
+// Not by `vColor`: the fast path of Mesa 22's software GL would take the texture coordinates for it.
+constexpr std::string_view TintedSource =
+    "uniform vec4 uTint; void main() { gl_FragColor = texture2D(uTexture, vUv) * uTint; }";
 
 constexpr std::string_view MaterialHead = R"(
 uniform vec2 uTextureSize;
@@ -30,6 +32,24 @@ void main() {
 })";
 constexpr double SecondsPerHour = 3600;
 
+struct Manner {
+    /// None for a plain colour.
+    std::optional<engine::Filter> filter;
+    bool tinted = false;
+    bool opaque = false;
+};
+constexpr Manner Manners[] = {
+    {},
+    {engine::Filter::Bilinear},
+    {.filter = engine::Filter::Bilinear, .tinted = true},
+    {.filter = engine::Filter::Bilinear, .opaque = true},
+    {engine::Filter::Point},
+    {.filter = engine::Filter::Point, .tinted = true},
+    {.filter = engine::Filter::Point, .opaque = true},
+};
+/// Software GL also has code of its own for a width or height that is a power of two.
+constexpr engine::IVec2 TextureShapes[] = {{3, 3}, {4, 3}, {3, 4}, {4, 4}};
+
 std::string_view SourceFor(const Patch& patch) {
     if (patch.texture == nullptr) return ColorSource;
     return patch.color == engine::Color::White() ? TextureSource : TintedSource;
@@ -38,7 +58,7 @@ std::string_view SourceFor(const Patch& patch) {
 bool DrawAlike(const Patch& a, const Patch& b) {
     const auto isSpecial = [](const Patch& patch) { return patch.corners || patch.material != nullptr; };
     return !isSpecial(a) && !isSpecial(b) && a.texture == b.texture && a.filter == b.filter && a.opaque == b.opaque &&
-           SourceFor(a).data() == SourceFor(b).data();
+           (a.texture == nullptr || a.color == b.color);
 }
 
 void Switch(GLenum capability, bool on) {
@@ -72,6 +92,23 @@ bool GlRenderer::Draw(const engine::DrawList& list) {
     return true;
 }
 
+void GlRenderer::Rehearse() {
+    if (_Rehearsed == std::size(Manners) * std::size(TextureShapes)) return;
+    const Manner& manner = Manners[_Rehearsed % std::size(Manners)];
+    GlTexture texture;
+    texture.Upload(Bitmap(TextureShapes[_Rehearsed / std::size(Manners)]));
+    ++_Rehearsed;
+
+    const Patch patch{.color = manner.tinted ? engine::Color::Black() : engine::Color::White(),
+                      .opaque = manner.opaque,
+                      .texture = manner.filter ? &texture : nullptr,
+                      .filter = manner.filter.value_or(engine::Filter::Point)};
+    const Piece nothing{&patch, {}};
+    _Vertices.clear();
+    AddVertices(nothing, Vec2(1));
+    DrawBatch(nothing, 0);
+}
+
 void GlRenderer::BeginDrawing(engine::IVec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DITHER);
@@ -95,7 +132,10 @@ void GlRenderer::DrawBatch(const Piece& first, double time) {
     if (patch.material != nullptr) {
         UseMaterial(patch, time);
     } else {
-        Use(SourceFor(patch));
+        const std::string_view source = SourceFor(patch);
+        const Shader& shader = Use(source);
+        const engine::Color tint = patch.color;
+        if (source == TintedSource) glUniform4f(shader.Locate("uTint"), tint.r, tint.g, tint.b, tint.a);
     }
     if (patch.texture != nullptr) patch.texture->Bind(patch.filter);
     Switch(GL_BLEND, !patch.opaque);

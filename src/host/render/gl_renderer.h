@@ -25,6 +25,9 @@ public:
     bool Draw(const engine::DrawList& list);
     /// The last picture is lost: the next is drawn whole, changed or not.
     void Invalidate() { _Shown.clear(); }
+    /// For a frame that has time to spare; changes no pixel. A driver compiles each way of drawing when it first meets
+    /// it, which holds up that frame, so this shows it the next of them beforehand.
+    void Rehearse();
 
 private:
     struct Vertex {
@@ -43,6 +46,7 @@ private:
     Target _Target;
     std::map<std::string, Shader, std::less<>> _Shaders;
     std::vector<Patch> _Shown;
+    unsigned _Rehearsed = 0;
 
     // Kept between frames for their memory alone
     std::vector<Patch> _Patches;

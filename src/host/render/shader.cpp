@@ -21,9 +21,11 @@ void main() {
     vColor = aColor;
 })";
 
+// With a sampler of the default, low precision, software GL leaves its fast path and takes four times as long.
 constexpr const char* FragmentHead = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #else
 precision mediump float;
 #endif

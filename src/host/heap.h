@@ -1,0 +1,11 @@
+#pragma once
+
+namespace host {
+
+/// Sets up the C library's allocator for the game; to be called before anything else.
+///
+/// The first touch of a page of memory is most of what starting and opening a screen cost. So the heap's first
+/// stretch is asked for in huge pages and never given back, and beyond it only large pictures get memory of their own.
+void PrepareHeap();
+
+}  // namespace host
