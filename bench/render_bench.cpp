@@ -1,7 +1,6 @@
-// What a frame costs in a window of 1280 x 720, beside a bare loop that only uploads and shows a game picture. The CPU
-// column counts all threads, the driver's too. Needs a display: `xvfb-run -s '-screen 0 1280x720x24' render_bench`.
+// What a frame costs in a window of 1280 x 720. The CPU column counts all threads, the driver's too.
+// Needs a display: `xvfb-run -s '-screen 0 1280x720x24' render_bench`.
 
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/image.h"
@@ -14,7 +13,6 @@ namespace {
 
 using namespace engine;
 
-constexpr IVec2 WindowSize{1280, 720};
 constexpr IVec2 GameSize{320, 224};
 
 class MovingPicture {
@@ -28,29 +26,6 @@ private:
     std::vector<std::uint8_t> _Pixels = std::vector<std::uint8_t>(4UL * GameSize.x * GameSize.y);
     std::uint8_t _Shade = 0;
 };
-
-void BareLoop(benchmark::State& state) {
-    const host::GlWindow window(host::GlWindow::Kind::OnScreen, WindowSize);
-    SDL_ShowWindow(window.Get());
-    SDL_GL_SetSwapInterval(0);
-    const host::Shader shader("void main() { gl_FragColor = texture2D(uTexture, vUv); }");
-    shader.Use();
-    const host::GlTexture texture;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GameSize.x, GameSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    constexpr float Corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    constexpr float Uvs[] = {0, 1, 1, 1, 0, 0, 1, 0};
-    for (const auto& [attribute, values] : {std::pair(host::Shader::Position, Corners), {host::Shader::Uv, Uvs}}) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, 0, values);
-    }
-    MovingPicture picture;
-    for (auto _ : state) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GameSize.x, GameSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.Next().data());
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        SDL_GL_SwapWindow(window.Get());
-    }
-}
 
 void Show(benchmark::State& state, test::App& app, const std::function<void()>& eachFrame) {
     host::GameWindow window(app.Host().GetAssetsFolder());
@@ -109,7 +84,6 @@ void PerFrame(benchmark::internal::Benchmark* benchmark) {
     benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BareLoop)->Apply(PerFrame);
 BENCHMARK_CAPTURE(Play, Plain, {})->Apply(PerFrame);
 BENCHMARK_CAPTURE(Play, ScanLines, {"FLAG_SCAN_LINE_ON"})->Apply(PerFrame);
 BENCHMARK_CAPTURE(Play, AllFilters,

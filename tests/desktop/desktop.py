@@ -1,5 +1,6 @@
 """A virtual display and a data folder of their own, in which a test runs the program named by VELTRAX_PROGRAM."""
 
+import mmap
 import os
 import struct
 import subprocess
@@ -59,7 +60,8 @@ class DesktopTest(unittest.TestCase):
 
     def pixels(self, left=0, top=0, right=SCREEN[0], bottom=SCREEN[1]):
         """Every fourth pixel of every fourth row in that part of the screen, as 0xRRGGBB."""
-        dump = (self.folder / "Xvfb_screen0").read_bytes()
+        with open(self.folder / "Xvfb_screen0", "rb") as file:
+            dump = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
         header_size, *_, colour_count = struct.unpack_from(">20I", dump)
         screen = memoryview(dump)[header_size + 12 * colour_count:].cast("I")
         return [pixel & 0xFFFFFF for y in range(top, bottom, 4)
