@@ -119,7 +119,7 @@ AnimationButton& AddHeaderButton(Node& header, const char* name, const char* ico
     return DiscButton(header.AddChild(name).Place(side, {x, 0}, Vec2(ButtonSize)), icon).NormalAfterFix().Make();
 }
 
-/// The footer has the explanation in its middle, or above the button guide while there is one.
+/// The footer has the explanation in its middle, or the button guide, or the one above the other.
 std::pair<ScrollText&, OperationText&> AddFooter(Node& frame, Shape shape) {
     const float inset = SideMargin(shape) + theme::Gap;
     Node& footer = frame.AddChild("Footer").StretchAcross(0, 0, theme::FooterHeight);
@@ -130,7 +130,10 @@ std::pair<ScrollText&, OperationText&> AddFooter(Node& frame, Shape shape) {
     Node& guideLine =
         footer.AddChild("Guide").StretchAcross(0.5F, -FooterLineOffset, 2 * FooterLineOffset, inset, inset);
     engine::Text& guide = AddLabel(guideLine, label::Note.Sized(theme::SmallestSize + 2).FlushRight());
-    AddLayoutRule(footer, [&] { marquee.SetPosition({0, guide.GetText().empty() ? 0 : FooterLineOffset}); });
+    AddLayoutRule(footer, [&] {
+        marquee.SetPosition({0, guide.GetText().empty() ? 0 : FooterLineOffset});
+        guideLine.SetPosition({0, explanation.GetText().empty() ? 0 : -FooterLineOffset});
+    });
     return {explanation, footer.Add<OperationText>(guide, back)};
 }
 

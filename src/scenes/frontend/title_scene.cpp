@@ -56,7 +56,7 @@ constexpr TitleLayout Landscape{
     .logotype = {anchor::TopLeft, {theme::Margin - 20, -84}, {912, 264}},
     .name = {anchor::Right, {-theme::Margin, 305}, {750, 96}},
     .column = {anchor::Right, {-548, 175}, {}},
-    .links = {anchor::BottomRight, {-theme::Gap, BarsHeight + 12}, LinksSize},
+    .links = {anchor::BottomRight, {-theme::Margin, BarsHeight + 12}, LinksSize},
     .exit = {480, 0},
 };
 

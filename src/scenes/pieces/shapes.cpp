@@ -42,6 +42,13 @@ Image& AddPageGround(Node& node) {
     return ground;
 }
 
+Node& AddDock(Node& node) {
+    Node& dock = node.AddChild("Dock");
+    AddFill(dock, theme::Backdrop);
+    AddFill(dock.AddChild("Edge").StretchAcross(1, 0, theme::LineWidth), theme::Line);
+    return dock;
+}
+
 Image& AddPlate(Node& node, Color color) {
     return AddPicture(node, "plate", color).SliceAcross(theme::PlateCap, theme::PlateCap);
 }

@@ -16,6 +16,8 @@ engine::Image& AddTintedFill(engine::Node& node, engine::Color tint);
 engine::Image& AddBlocker(engine::Node& node, engine::Color color = theme::Scrim);
 /// The opaque ground of a page that has the screen to itself, with a new child for its ornament.
 engine::Image& AddPageGround(engine::Node& node);
+/// The ground of controls that stand over the game picture, as a new child: no strips of it show between them.
+engine::Node& AddDock(engine::Node& node);
 
 /// The leaning plate. Its slopes take `theme::Lean` times its height at each end.
 engine::Image& AddPlate(engine::Node& node, engine::Color color = theme::Row);

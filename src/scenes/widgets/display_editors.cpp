@@ -86,10 +86,12 @@ GUILayoutMenuItem& LayoutPresets(Node& parent) {
     const bool landscape = CurrentShape() == Shape::Landscape;
     const auto presets = landscape ? std::span<const Preset>(LandscapePresets) : PortraitPresets;
     Node& body = AddBody(parent);
+    const Vec2 screenSize = landscape ? Vec2(140, 84) : Vec2(84, 140);
+    AddDock(body).StretchAcross(0, 0, screenSize.y + PresetLabelHeight + 3 * theme::Gap);
     Buttons buttons;
     float x = -PresetPitch * static_cast<float>(presets.size() - 1) / 2;
     for (const Preset& preset : presets) {
-        buttons.*preset.button = AddPreset(body, preset, x, landscape ? Vec2(140, 84) : Vec2(84, 140));
+        buttons.*preset.button = AddPreset(body, preset, x, screenSize);
         x += PresetPitch;
     }
     return body.Add<GUILayoutMenuItem>(buttons);
