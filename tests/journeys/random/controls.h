@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace test {
+
+/// Something that a finger can reach now.
+struct Control {
+    std::string name;
+    /// The first text on it, if any.
+    std::string label;
+    /// Tells apart controls that read alike, such as the arrows of two rows.
+    std::string place;
+    /// In pixels. Its centre lies under nothing else.
+    engine::Rect area;
+};
+
+/// From back to front.
+std::vector<Control> ReachableControls();
+
+}  // namespace test
