@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/texture.h"
 #include "framework/save/android_save_data_manager.h"
@@ -122,9 +123,10 @@ void RandomPlayer::CheckStored() {
     if (bytes && !stored.ConfigDataConvertAndExport(SaveDataInfomationUtility::ConvertToStringFromByte(*bytes))) {
         throw std::runtime_error("The stored settings cannot be read");
     }
-    if (!_StoreHasFailed && !SavedataInfomation::IsMatch(stored, _App.Settings())) {
-        throw std::runtime_error(fmt::format("In use: {}\nStored: {}", _App.Settings().ToJson(), stored.ToJson()));
-    }
+    using Json = nlohmann::json;
+    stored._Ticks = _App.Settings()._Ticks;
+    const Json lost = Json::diff(Json::parse(stored.ToJson()), Json::parse(_App.Settings().ToJson()));
+    if (!_StoreHasFailed && !lost.empty()) throw std::runtime_error("In use but not stored: " + lost.dump());
     stored.LoadStateSaves(EmuraterDefine::GameModeOriginal);
     stored.LoadStateSaves(EmuraterDefine::GameModeOverseas);
     for (int slot = 0; slot < stored.GetStateSaveConfigNum(); ++slot) {

@@ -41,7 +41,7 @@ public:
         if (_Player.Sees(T::AppQuitMsg) && TapLabel(GetText(T::CommonNo))) return !_Player.Sees(T::AppQuitMsg);
         if (_Player.Sees(T::DialogMesTitleReutrn) && TapLabel(GetText(T::CommonYes))) return false;
         if (IsInGame()) CheckGame();
-        // Some pages cannot be left until something on them has been put right.
+        _ButtonsRefused |= _Player.Sees(T::DialogMesNoRequiredKey);
         IsDialogShown() || _Dice.OneIn(5) ? TryAnything() : Leave();
         return false;
     }
@@ -72,10 +72,14 @@ private:
     }
 
     void Leave() {
+        if (std::exchange(_ButtonsRefused, false)) {
+            Scroll(-1);
+            if (TapLabel(PauseMenuID::GetCaption(PauseMenuID::ButtonP1Initialize))) return;
+        }
         const std::string toTitle = PauseMenuID::GetCaption(PauseMenuID::OptionMenuToTitle);
-        if (TapLabel(toTitle)) return;
         const auto reads = [&](const Shown& shown) { return shown.AsText() && shown.AsText()->GetText() == toTitle; };
-        if (std::ranges::any_of(AllGraphics(), reads) && !_Dice.OneIn(4)) return Scroll(-1);
+        if (std::ranges::any_of(AllGraphics(), reads)) Scroll(-1);
+        if (TapLabel(toTitle)) return;
         for (const char* name : {"ButtonClose", "ButtonReturn", "ButtonCross"}) {
             if (!_Dice.OneIn(4) && TapWhere(&Control::name, name)) return;
         }
@@ -93,6 +97,7 @@ private:
     void Scroll(float direction) {
         _Note("home: scroll");
         _Player.Wheel(engine::GetScreenSize() / 2.0F, 10 * direction);
+_Controls = ReachableControls();
     }
 
     bool TapLabel(const std::string& label) { return TapWhere(&Control::label, label); }
@@ -116,6 +121,7 @@ private:
     const RecordingCore& _Core;
     std::function<void(const std::string&)> _Note;
     std::vector<Control> _Controls;
+    bool _ButtonsRefused = false;
 };
 
 }  // namespace
