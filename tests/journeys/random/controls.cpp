@@ -51,11 +51,16 @@ std::vector<Control> ReachableControls() {
     const std::vector<Target> targets = AllTargets();
     std::vector<Control> controls;
     for (auto target = targets.begin(); target != targets.end(); ++target) {
-        const auto covers = [&](const Target& above) { return above.area.Contains(target->area.Center()); };
-        if (std::any_of(target + 1, targets.end(), covers)) continue;
-        if (const auto* handler = target->node->GetInParents<engine::PointerHandler>()) {
+        const auto* handler = target->node->GetInParents<engine::PointerHandler>();
+        if (handler == nullptr) continue;
+        // The middle of a row may lie under its values.
+        for (const float along : {0.5F, 0.1F, 0.9F}) {
+            const engine::Vec2 spot = target->area.min + target->area.Size() * along;
+            const auto covers = [&](const Target& above) { return above.area.Contains(spot); };
+            if (std::any_of(target + 1, targets.end(), covers)) continue;
             const Node& node = handler->GetNode();
-            controls.push_back({node.GetName(), FirstText(node), PlaceOf(node), target->area});
+            controls.push_back({node.GetName(), FirstText(node), PlaceOf(node), target->area, spot});
+            break;
         }
     }
     return controls;

@@ -14,8 +14,10 @@ struct Control {
     std::string label;
     /// Tells apart controls that read alike, such as the arrows of two rows.
     std::string place;
-    /// In pixels. Its centre lies under nothing else.
+    /// In pixels.
     engine::Rect area;
+    /// A point of the area that lies under nothing else.
+    engine::Vec2 spot;
 };
 
 /// From back to front.

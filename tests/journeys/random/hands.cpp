@@ -35,7 +35,7 @@ Vec2 RandomPlayer::Aim() {
     ++tries(chosen);
     _Touched.insert({chosen.name, chosen.label});
     Note(fmt::format("aim at {} \"{}\"", chosen.name, chosen.label));
-    return _Dice.OneIn(2) ? chosen.area.Center() : _Dice.Within(chosen.area);
+    return _Dice.OneIn(2) ? chosen.spot : _Dice.Within(chosen.area);
 }
 
 int RandomPlayer::HoldFrames() {

@@ -41,8 +41,14 @@ public:
         if (_Player.Sees(T::AppQuitMsg) && TapLabel(GetText(T::CommonNo))) return !_Player.Sees(T::AppQuitMsg);
         if (_Player.Sees(T::DialogMesTitleReutrn) && TapLabel(GetText(T::CommonYes))) return false;
         if (IsInGame()) CheckGame();
-        _ButtonsRefused |= _Player.Sees(T::DialogMesNoRequiredKey);
-        IsDialogShown() || _Dice.OneIn(5) ? TryAnything() : Leave();
+        // These two pages cannot be left until they have been put right.
+        if (_Player.Sees(T::DialogMesNoRequiredKey) && TapLabel(GetText(T::CommonYes))) {
+            RestoreButtons();
+        } else if (_Player.Sees(T::DialogControllerPlayer1SlotEmpty) && TapLabel(GetText(T::CommonClose))) {
+            UnassignController();
+        } else {
+            IsDialogShown() || _Dice.OneIn(5) ? TryAnything() : Leave();
+        }
         return false;
     }
 
@@ -71,11 +77,18 @@ private:
         if (!_App.WaitUntil([&] { return fault() == nullptr; }, 45)) throw std::runtime_error(fault());
     }
 
+    void RestoreButtons() {
+        Scroll(-1);
+        if (TapLabel(PauseMenuID::GetCaption(PauseMenuID::ButtonP1Initialize))) TapLabel(GetText(T::CommonYes));
+    }
+
+    void UnassignController() {
+        if (!TapLabel(GetText(T::ControllerItem2_2)) && !TapLabel(GetText(T::ControllerItem2_1))) return;
+        // The player's row is the last with arrows.
+        for (int step = 0; step < 2; ++step) TapWhere(&Control::name, "ArrowLeft");
+    }
+
     void Leave() {
-        if (std::exchange(_ButtonsRefused, false)) {
-            Scroll(-1);
-            if (TapLabel(PauseMenuID::GetCaption(PauseMenuID::ButtonP1Initialize))) return;
-        }
         const std::string toTitle = PauseMenuID::GetCaption(PauseMenuID::OptionMenuToTitle);
         const auto reads = [&](const Shown& shown) { return shown.AsText() && shown.AsText()->GetText() == toTitle; };
         if (std::ranges::any_of(AllGraphics(), reads)) Scroll(-1);
@@ -97,7 +110,7 @@ private:
     void Scroll(float direction) {
         _Note("home: scroll");
         _Player.Wheel(engine::GetScreenSize() / 2.0F, 10 * direction);
-_Controls = ReachableControls();
+        _Controls = ReachableControls();
     }
 
     bool TapLabel(const std::string& label) { return TapWhere(&Control::label, label); }
@@ -110,9 +123,10 @@ _Controls = ReachableControls();
         return true;
     }
 
-    void Tap(const Control& control) {
+    void Tap(Control control) {
         _Note(fmt::format("home: tap {} \"{}\"", control.name, control.label));
-        _Player.TapAt(control.area.Center());
+        _Player.TapAt(control.spot);
+        _Controls = ReachableControls();
     }
 
     App& _App;
@@ -121,7 +135,6 @@ _Controls = ReachableControls();
     const RecordingCore& _Core;
     std::function<void(const std::string&)> _Note;
     std::vector<Control> _Controls;
-    bool _ButtonsRefused = false;
 };
 
 }  // namespace
