@@ -15,7 +15,7 @@ namespace {
 constexpr const char* Usage = R"(Usage: veltrax-random-play FIRST_SEED SEEDS FRAMES [--diary | --tally]
 
 Plays FRAMES random frames with each seed. For a seed that finds a fault it writes seed-<number>.png, the last picture.
---diary prints all that happens; --tally prints, for each control, how many seeds have touched it.
+--diary prints all that happens; --tally prints, for each text and control, how many seeds have met it.
 )";
 
 std::optional<int> Number(const char* text) {
@@ -40,7 +40,7 @@ bool Play(int seed, int frames, bool diary, std::map<std::string, int>& tally) {
         player.Application().SavePicture(fmt::format("seed-{}.png", seed));
         return false;
     }
-    for (const std::string& control : player.Touched()) ++tally[control];
+    for (const std::string& met : player.Met()) ++tally[met];
     return true;
 }
 
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         failed += Play(*Number(argv[1]) + index, *Number(argv[3]), option == "--diary", tally) ? 0 : 1;
     }
     if (option == "--tally") {
-        for (const auto& [control, count] : tally) Say(fmt::format("{:6} {}", count, control));
+        for (const auto& [met, count] : tally) Say(fmt::format("{:6} {}", count, met));
     }
     Say(fmt::format("{} of {} seeds failed.", failed, seeds));
     return failed == 0 ? 0 : 1;

@@ -10,7 +10,7 @@ class RandomPlay : public ::testing::TestWithParam<int> {};
 TEST_P(RandomPlay, BreaksNothingAndFindsTheTitleAgain) {
     test::RandomPlayer player(GetParam());
     EXPECT_NO_THROW(player.Play(10'000));
-    EXPECT_GT(player.Touched().size(), 25U) << "The player got nowhere";
+    EXPECT_GT(player.Met().size(), 60U) << "The player got nowhere";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, ::testing::Range(0, 4));

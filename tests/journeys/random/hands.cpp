@@ -7,6 +7,7 @@
 #include "engine/host/host.h"
 #include "host/keyboard_joystick.h"
 #include "journeys/random/random_player.h"
+#include "support/sight.h"
 
 namespace test {
 namespace {
@@ -24,7 +25,9 @@ Vec2 RandomPlayer::Anywhere() {
 }
 
 Vec2 RandomPlayer::Aim() {
-    const std::vector<Control> controls = ReachableControls();
+    std::vector<Control> controls = ReachableControls();
+    const auto leaves = [](const Control& way) { return way.name == "ButtonReturn" || way.name == "ButtonCross"; };
+    if (_Lingers && !_Dice.OneIn(4)) std::erase_if(controls, leaves);
     if (controls.empty() || _Dice.OneIn(12)) return Anywhere();
 
     const auto tries = [&](const Control& control) -> int& { return _Tries[control.place + control.label]; };
@@ -33,7 +36,10 @@ Vec2 RandomPlayer::Aim() {
         if (const Control rival = _Dice.Among(controls); tries(rival) < tries(chosen)) chosen = rival;
     }
     ++tries(chosen);
-    _Touched.insert({chosen.name, chosen.label});
+    if (tries(chosen) <= 2) {
+        _Met.insert(chosen.name);
+        for (std::string& text : VisibleTexts()) _Met.insert(std::move(text));
+    }
     Note(fmt::format("aim at {} \"{}\"", chosen.name, chosen.label));
     return _Dice.OneIn(2) ? chosen.spot : _Dice.Within(chosen.area);
 }

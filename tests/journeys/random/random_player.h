@@ -26,8 +26,8 @@ public:
     void Play(int frames);
 
     App& Application() { return _App; }
-    /// The labels and names of the controls that it has touched.
-    const std::set<std::string>& Touched() const { return _Touched; }
+    /// The texts that it has seen, and the names of the controls that it has touched.
+    const std::set<std::string>& Met() const { return _Met; }
 
 private:
     void SetUp();
@@ -71,10 +71,12 @@ private:
     App _App{{.start = false}};
     std::multimap<int, std::function<void()>> _Due;
     std::map<std::string, int> _Tries;
-    std::set<std::string> _Touched;
+    std::set<std::string> _Met;
     int _Frame = 0;
     int _FramesPerAction = 12;
     float _FrameTime = App::FrameTime;
+    /// It shuns the buttons that leave a menu, and so gets to the deepest pages.
+    bool _Lingers = false;
     int _LastFinger = 0;
     bool _StoreFails = false;
     /// In this run of the application.

@@ -7,6 +7,7 @@
 namespace test {
 
 void RandomPlayer::ChangePace() {
+    _Lingers = !_Dice.OneIn(3);
     _FramesPerAction = _Dice.Among({1, 3, 8, 12, 12, 20, 30});
     _FrameTime = _Dice.Among({App::FrameTime, App::FrameTime, App::FrameTime, 0.004F, 0.05F, 2.0F});
     Note(fmt::format("frames of {} s", _FrameTime));
