@@ -77,7 +77,9 @@ protected:
 
     Level After(int trips) {
         for (int trip = 0; trip < trips; ++trip) Travel(Modes.at(trip % Modes.size()));
-        return {HeapInUse(), app.Engine().GetTree().CountNodes(), textures.CountLiving()};
+        // First, because the census holds memory for each texture that has ended since the last count.
+        const std::size_t living = textures.CountLiving();
+        return {HeapInUse(), app.Engine().GetTree().CountNodes(), living};
     }
 
     test::App app{{.window = {640, 360}, .start = false}};
