@@ -37,6 +37,10 @@ public:
         if (_App.Host().quit) _App.Restart();
         if (_App.Flow() == FlowID::Non || !Fade::Instance().GetEndFadeIn()) return false;
 
+        if (_App.Host().textEntry) {
+            _Player.Type("Rider");
+            _Player.Press(engine::KeyCode::Return);
+        }
         _Controls = ReachableControls();
         if (_Player.Sees(T::AppQuitMsg) && TapLabel(GetText(T::CommonNo))) return !_Player.Sees(T::AppQuitMsg);
         if (_Player.Sees(T::DialogMesTitleReutrn) && TapLabel(GetText(T::CommonYes))) return false;
@@ -102,7 +106,6 @@ private:
 
     void TryAnything() {
         if (_Controls.empty()) return _Player.TapAt(engine::GetScreenSize() / 2.0F);
-        if (_App.Host().textEntry) _Player.Type("Rider");
         if (!IsDialogShown() && _Dice.OneIn(3)) return Scroll(_Dice.Among({-1.0F, 1.0F}));
         Tap(_Dice.Among(_Controls));
     }
