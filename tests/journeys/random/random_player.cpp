@@ -7,9 +7,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/application_entry.h"
 #include "engine/render/texture.h"
 #include "framework/save/android_save_data_manager.h"
 #include "framework/save/save_data_information_utility.h"
+#include "gui/overlay/fade.h"
 #include "journeys/random/way_home.h"
 #include "support/title_visitor.h"
 
@@ -20,6 +22,11 @@ using namespace QX_Application;
 
 constexpr int FramesPerLook = 8;
 constexpr int FramesPerPicture = 4000;
+constexpr int MostDarkFrames = 40;
+
+bool IsDark() {
+    return ApplicationEntry::Instance() && Fade::Instance().GetEndFadeOut();
+}
 
 /// Draws nothing, but reads what a renderer would.
 class Inspector : public engine::Renderer {
@@ -52,13 +59,16 @@ void RandomPlayer::SetUp() {
     for (const int player : {1, 2}) {
         if (_Dice.OneIn(2)) Gamer(_App).SetUpController(player);
     }
+    for (int upsets = _Dice.Between(0, 4); upsets > 0; --upsets) UpsetServices();
     _Dice.OneIn(12) ? StartAtRegistration(_App) : _App.Start();
 }
 
 void RandomPlayer::Play(int frames) {
     if (_Frame == 0) SetUp();
     for (const int end = _Frame + frames; _Frame < end;) {
-        for (const int pause = std::min(end, _Frame + _Dice.Between(500, 8000)); _Frame < pause;) Step();
+        const int pause = std::min(end, _Frame + _Dice.Between(500, 8000));
+        // A blind touch might answer a dialog that waits behind the fade, which no player would know to do.
+        for (int dark = 0; _Frame < pause && dark < MostDarkFrames; dark = IsDark() ? dark + 1 : 0) Step();
         LetGo();
         FindWayHome(_App, _Dice, _Core, [this](const std::string& line) { Note(line); });
         CheckStored();

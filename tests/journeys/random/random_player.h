@@ -21,8 +21,8 @@ public:
     /// `diary`, when given, is told each thing that happens.
     explicit RandomPlayer(std::uint32_t seed, Diary diary = {});
 
-    /// Plays that many frames. Every minute or two, and at the end, it lets go and finds its way to the title, which
-    /// takes further frames.
+    /// Plays that many frames. Every minute or two, when the screen stays dark, and at the end, it lets go and finds
+    /// its way to the title, which takes further frames.
     void Play(int frames);
 
     App& Application() { return _App; }

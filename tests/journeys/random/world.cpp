@@ -33,7 +33,7 @@ void RandomPlayer::Resize() {
 void RandomPlayer::UpsetServices() {
     using enum ScriptedServices::Call;
     ScriptedServices& services = _App.Host().services;
-    const auto call = _Dice.Among({SignIn, SignOut, ReportScore, LoadScores, LoadUsers});
+    const auto call = _Dice.Among({SignIn, SignOut, ReportScore, LoadScores, LoadScores, LoadUsers});
     const auto note = [&](const char* conduct) { Note(fmt::format("service {} {}", static_cast<int>(call), conduct)); };
     switch (_Dice.Between(1, 7)) {
     case 1:
