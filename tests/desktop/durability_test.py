@@ -29,9 +29,9 @@ SLOTS = 5
 THUMBNAIL_BYTES = 320 * 224 * 4
 
 SLOT_PITCH, FIRST_BIN, YES = 208, (295, 251), (505, 407)
-SETTINGS_ROW, USER_ROW, RANKINGS_SWITCH, RETURN = (640, 322), (640, 490), (1030, 322), (62, 50)
+SETTINGS_ROW, USER_ROW, RANKINGS_SWITCH, RETURN = (640, 281), (640, 412), (1030, 281), (62, 50)
 CAPTION = dict(left=150, top=20, right=600, bottom=80)
-SWITCH = dict(left=1010, top=305, right=1090, bottom=340)
+SWITCH = dict(left=1010, top=266, right=1090, bottom=298)
 
 
 class Durability(Player):
