@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace QX_Framework;
-    static const test::App app(test::Bare());
+    static test::App app({.start = false});
+    const engine::Engine engine(app.Host());
     test::LoopbackBattle battle(size % 2 == 0);
     battle.StartNetplay();
 

@@ -49,7 +49,8 @@ void ReadSlot(ByteView input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace QX_Application;
-    static const test::App app(test::Bare());
+    static test::App app({.start = false});
+    const engine::Engine engine(app.Host());
     SavedataInfomation::SetCipherPair({std::string(Secret), std::string(Secret)});
     if (size == 0) return 0;
 
