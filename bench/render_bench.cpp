@@ -33,7 +33,8 @@ void Show(benchmark::State& state, test::App& app, const std::function<void()>& 
         eachFrame();
         app.Engine().Step(test::App::FrameTime, &window);
     };
-    for (int frame = 0; frame < 10; ++frame) step();
+    // Long enough for the window to have rehearsed all its shaders.
+    for (int frame = 0; frame < 120; ++frame) step();
     for (auto _ : state) step();
 }
 

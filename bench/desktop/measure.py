@@ -3,6 +3,7 @@
 The frames are timed by frame_probe.cpp. Exits with 1 when a limit is missed. See docs/performance.md.
 """
 
+import operator
 import os
 import re
 import shutil
@@ -24,11 +25,12 @@ STARTS, PLAY_ROUNDS = 7, 3
 BARE_LOOP = PROGRAM.with_name("bare_loop")
 PROBE = PROGRAM.with_name("libframe_probe.so")
 
-# Points of the 1280 × 720 window.
+# The window, and points in it.
+WINDOW = dict(right=1280, bottom=720)
 TITLE_ROWS = [(900, 243), (900, 310), (880, 377), (850, 444)]
 TITLE_MANUAL, TITLE_RANKING = (800, 510), (1108, 377)
-MENU_ROWS = [(400, y) for y in range(156, 600, 84)]
-SETTINGS_ROW, MANUAL_ROW = MENU_ROWS[2:4]
+SETTINGS_ROW, MANUAL_ROW = (400, 283), (400, 348)
+SETTINGS_PAGES = [(400, y) for y in range(152, 500, 65)]
 NEXT_PAGE, CLOSE, MIDDLE = (1202, 378), (1217, 50), (640, 400)
 WHEEL_UP, WHEEL_DOWN = 4, 5
 
@@ -132,10 +134,11 @@ class Measurement(Player):
 
     def act(self, *action, frames=30):
         """Whatever does not change the picture has missed its button, and would flatter the figures."""
-        first = len(self.log.update())
+        before = self.pixels(**WINDOW)
         self.xdotool(*action)
         self.wait(frames)
-        self.assertTrue(any(frame.shown for frame in self.log.frames[first:]), f"Nothing came of {action}")
+        changed = sum(map(operator.ne, before, self.pixels(**WINDOW)))
+        self.assertGreater(changed, len(before) / 200, f"Nothing came of {action}")
 
     def tap(self, point, frames=30):
         self.act(*self.click(point), frames=frames)
@@ -220,14 +223,13 @@ class Measurement(Player):
         with self.timing("pause menu"):
             self.back()
             self.see("the OPTION menu", SAVE_ROW, ROW)
-            self.scroll(10)
             self.tap(SAVE_ROW)
             self.tap(FIRST_SLOT, frames=60)
             self.back()
             self.tap(SETTINGS_ROW)
-            for row in MENU_ROWS:
+            for row in SETTINGS_PAGES:
                 self.tap(row)
-                if row == MENU_ROWS[1]:
+                if row == SETTINGS_PAGES[1]:
                     self.scroll(10)
                 self.back()
             self.back()

@@ -29,4 +29,8 @@ void PrepareHeap() {
     mallopt(M_MMAP_THRESHOLD, MostBytesOnHeap);
 }
 
+void TrimHeap() {
+    malloc_trim(0);
+}
+
 }  // namespace host

@@ -1,14 +1,18 @@
 #include "host/render/picture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "host/heap.h"
 
 namespace host {
 namespace {
 
 constexpr std::uint64_t FramesKeptUnseen = 60 * 60;
 constexpr std::size_t MostPixelsKept = 192UL * 192;
+constexpr int LeastBackdropPixels = 1'000'000;
 constexpr int MostHalvings = 5;
 /// By how much a moving text may be stretched before it is painted afresh.
 constexpr float MostTextStretch = 1.4F;
@@ -30,13 +34,19 @@ void PictureCache::BeginFrame() {
     const auto isSpent = [this](const auto& item) {
         return item.second.source.expired() || _Frame - item.second.lastFrame > FramesKeptUnseen;
     };
+    const bool sceneIsOver =
+        std::ranges::any_of(_Textures, [&](const auto& item) { return item.second.isBackdrop && isSpent(item); });
     std::erase_if(_Textures, isSpent);
     std::erase_if(_Texts, isSpent);
+    if (sceneIsOver) TrimHeap();
 }
 
 const Picture& PictureCache::Of(const engine::Texture& texture, float pixelsPerTexel) {
     TextureEntry& entry = _Textures[&texture];
-    if (std::exchange(entry.lastFrame, _Frame) == 0) entry.source = texture.weak_from_this();
+    if (std::exchange(entry.lastFrame, _Frame) == 0) {
+        entry.source = texture.weak_from_this();
+        entry.isBackdrop = texture.GetSize().x * texture.GetSize().y >= LeastBackdropPixels;
+    }
 
     const int level = texture.IsAsset() ? HalvingsFor(pixelsPerTexel) : 0;
     Picture& picture = entry.levels[level];

@@ -47,6 +47,8 @@ private:
     };
     struct TextureEntry : Entry {
         std::uint64_t revision = 0;
+        /// When so large a picture goes, a whole scene has gone, and its memory is worth giving back.
+        bool isBackdrop = false;
         /// By the number of times it was halved.
         std::map<int, Picture> levels;
     };
