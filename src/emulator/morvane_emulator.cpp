@@ -30,8 +30,10 @@ void* FindEntryPoint(const engine::SharedLibrary& library, const char* name) {
 }
 
 // Takes the type from the C header, so that the two cannot disagree.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name to declare
 #define ENTRY_POINT(name) \
     decltype(&MORVANE_##name) name = reinterpret_cast<decltype(name)>(FindEntryPoint(*library, "MORVANE_" #name))
+// NOLINTEND(bugprone-macro-parentheses)
 
 struct LoadedCore {
     std::unique_ptr<engine::SharedLibrary> library = OpenLibrary();

@@ -57,10 +57,10 @@ public:
     /// Tells a network failure from an ordinary answer without data.
     virtual bool IsNetworkError(const NetworkResult& /*result*/) const { return false; }
 
-    virtual void SetDialogTemplate(DialogTemplate /*dialogTemplate*/, DialogTemplate /*virtialDialogTemplate*/) {}
-    virtual void SetDialogParent(engine::Handle<engine::Node> /*dialogParent*/) {}
-    virtual void SetNetworkErrorMessageLabel(NetworkErrorUtility::NetworkError /*networkError*/, int /*label*/) {}
-    virtual void SetNetworkErrorButtonLabel(int /*yesLabel*/, int /*noLabel*/, int /*closeLabel*/) {}
+    virtual void SetDialogTemplate(DialogTemplate dialogTemplate, DialogTemplate virtialDialogTemplate) = 0;
+    virtual void SetDialogParent(engine::Handle<engine::Node> dialogParent) = 0;
+    virtual void SetNetworkErrorMessageLabel(NetworkErrorUtility::NetworkError networkError, int label) = 0;
+    virtual void SetNetworkErrorButtonLabel(int yesLabel, int noLabel, int closeLabel) = 0;
 
     /// Once a frame, after the flows.
     virtual void Process() = 0;
@@ -81,8 +81,8 @@ public:
     virtual void RemoveCallbacks() = 0;
 
     /// `RemoveCallbacks` leaves these two callbacks in place, so they reach their owner through a handle.
-    virtual void RequestLogin(RequestLoginDelegate /*callback*/) {}
-    virtual void RequestLogout(RequestLogoutDelegate /*callback*/) {}
+    virtual void RequestLogin(RequestLoginDelegate callback) = 0;
+    virtual void RequestLogout(RequestLogoutDelegate callback) = 0;
     virtual bool IsLogin() const { return true; }
 };
 

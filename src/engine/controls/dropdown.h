@@ -41,7 +41,6 @@ public:
     explicit Dropdown(Parts parts) : _Parts(std::move(parts)) {}
 
     void SetOptions(std::vector<Option> options);
-    const std::vector<Option>& GetOptions() const { return _Options; }
     /// Clamps, and reports the value if it changed.
     void SetValue(int value);
     void SetValueWithoutNotify(int value);

@@ -30,7 +30,6 @@ public:
     void SetValueWithoutNotify(int value);
     int GetValue() const { return _Value; }
     void SetOnValueChanged(std::function<void(int)> changed) { _OnValueChanged = std::move(changed); }
-    Node& GetTrack() const { return *_Track; }
 
     void OnPointerDown(const PointerEvent& event) override { Follow(event); }
     void OnDrag(const PointerEvent& event) override { Follow(event); }

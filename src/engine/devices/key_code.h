@@ -6,6 +6,7 @@ namespace engine {
 
 /// A printing key has the ASCII code of its unshifted character: see `KeyOf`. Joystick buttons are keys too.
 enum class KeyCode : int {
+    None = 0,
     Backspace = 8,
     Tab = 9,
     Return = 13,

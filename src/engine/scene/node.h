@@ -49,7 +49,6 @@ public:
     bool IsWithin(const Node& other) const;
     /// Makes this the last child of `parent`, keeping its local placement.
     void SetParent(Node& parent);
-    void BringToFront();
 
     /// Hides and stops the subtree at once and frees it at the end of the frame; until then handles to it still read.
     void Destroy();
@@ -118,7 +117,6 @@ public:
     Node& SetAnchors(Vec2 min, Vec2 max);
     /// The point of the node that its position names and about which it turns and scales.
     Node& SetPivot(Vec2 pivot);
-    Vec2 GetPivot() const { return _Pivot; }
     /// The pivot's distance from its anchor.
     Node& SetPosition(Vec2 position);
     Vec2 GetPosition() const { return _Position; }

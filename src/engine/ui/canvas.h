@@ -23,7 +23,6 @@ public:
 
     int GetOrder() const { return _Order; }
     void SetCamera(Handle<Camera> camera) { _Camera = std::move(camera); }
-    Camera* GetCamera() const { return _Camera.Get(); }
 
     static float PixelsPerUnit(Vec2 windowSize);
 

@@ -49,7 +49,6 @@ public:
     const std::shared_ptr<const Texture>& GetTexture() const { return _Texture; }
     /// The part shown, in fractions from the texture's lower left.
     void SetUvRect(const Rect& uv) { _Uv = uv; }
-    const Rect& GetUvRect() const { return _Uv; }
     void SetMaterial(std::shared_ptr<Material> material) { _Material = std::move(material); }
     Material* GetMaterial() const { return _Material.get(); }
 

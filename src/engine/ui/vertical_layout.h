@@ -12,7 +12,6 @@ public:
         : _Spacing(spacing), _Top(top), _Bottom(bottom) {}
 
     void SetSpacing(float spacing) { _Spacing = spacing; }
-    float GetSpacing() const { return _Spacing; }
     /// Every frame does this; call it to read the places sooner.
     void Arrange();
 

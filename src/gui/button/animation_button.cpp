@@ -38,8 +38,8 @@ void AnimationButton::WirePointerEvents() {
     trigger->AddEntry(Exit, rule(&AnimationButton::OnExit));
 }
 
-void AnimationButton::Raise(OnButtonDelegate callback) {
-    if (callback) callback(*this);
+void AnimationButton::Raise(const OnButtonDelegate& callback) {
+    if (callback) OnButtonDelegate{callback}(*this);
 }
 
 void AnimationButton::OnDown() {

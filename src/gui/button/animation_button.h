@@ -46,7 +46,7 @@ public:
     /// Clicks are ignored from now on.
     void SetDisableFix() { _DisableFix = true; }
     /// Switches the image and the relay. The button itself, as a component, stays enabled.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled);  // NOLINT(bugprone-derived-method-shadowing-base-method)
 
     // Each of these three may be null.
     engine::Image* GetImage() const { return _Parts.image.Get(); }
@@ -66,8 +66,8 @@ public:
     void SetPointerEnterCallback(OnButtonDelegate callback) { _OnPointerEnterDelegate = std::move(callback); }
     void SetPointerExitCallback(OnButtonDelegate callback) { _OnPointerExitDelegate = std::move(callback); }
 
-    /// Calls `callback` with this button, if it is set. It is a copy, so it may replace or destroy its original.
-    void Raise(OnButtonDelegate callback);
+    /// Calls a copy of `callback` with this button, if it is set, so that it may replace or destroy its original.
+    void Raise(const OnButtonDelegate& callback);
 
 protected:
     void OnApplicationFocus(bool focus) override;

@@ -47,7 +47,7 @@ public:
     void SetFixID(int id) { _FixID = id; }
     bool IsChangeCursor() const { return _IsChangeCursorCurrent; }
     InputEvent GetInputEvent() const { return _InputEventCurrent; }
-    int GetCursorPrev() const { return _CursorPrev; }
+    virtual int GetCursorPrev() const { return _CursorPrev; }
     void SetCursorPrev(int cursor) { _CursorPrev = cursor; }
     bool IsEndSkipPointerExit() const { return _IsEndSkipPointerExit; }
     void SetIsEndSkipPointerExit(bool ended) { _IsEndSkipPointerExit = ended; }

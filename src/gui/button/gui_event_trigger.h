@@ -31,9 +31,9 @@ public:
     void OnPointerClick(const engine::PointerEvent& event) override { Run(_PointerClickAction, event); }
 
 private:
-    /// Takes a copy, since the action may replace itself.
-    static void Run(Action action, const engine::PointerEvent& event) {
-        if (action) action(event);
+    /// Calls a copy, since the action may replace itself.
+    static void Run(const Action& action, const engine::PointerEvent& event) {
+        if (action) Action{action}(event);
     }
 
     Action _PointerClickAction;

@@ -20,7 +20,7 @@ public:
     void SetCursor(int cursor, bool playSE) override;
     // These two give rows.
     int GetCursor() const override { return RowOf(_Cursor); }
-    int GetCursorPrev() const { return RowOf(_CursorPrev); }
+    int GetCursorPrev() const override { return RowOf(_CursorPrev); }
 
 protected:
     /// Up and down, wrapping.

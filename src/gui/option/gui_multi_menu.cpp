@@ -18,7 +18,7 @@ GUIMultiMenu::AdditionalValueInfo::AdditionalValueInfo(std::string_view leftLabe
       rightDefaultValue(rightValueInfo->GetValueFromLabel(rightDefaultValueLabel)) {}
 
 void GUIMultiMenu::SetAdditionalValueInfo(int id, std::vector<AdditionalValueInfo> additionalValues) {
-    _AdditionalValueTable.try_emplace(id, std::move(additionalValues));
+    _AdditionalValueTable.emplace(id, std::move(additionalValues));
 }
 
 GUIMultiMenuManager& GUIMultiMenu::Manager() const {

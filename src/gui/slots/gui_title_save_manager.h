@@ -17,10 +17,14 @@ public:
               const engine::Template<GUIMenuFrameItem>& menuFrameTemplate, std::string_view modeName,
               std::span<const SaveMenuInfo> saveData, const GUISaveMenu::SlotTemplate& saveSlotTemplate,
               const GUISaveMenu::ModeTitleTemplate& saveTitleTemplate);
+
+    // These do the frame's part too. The window is never held as a mere frame.
+    // NOLINTBEGIN(bugprone-derived-method-shadowing-base-method)
     void Open();
     void Close();
     void Calc();
     void Term();
+    // NOLINTEND(bugprone-derived-method-shadowing-base-method)
 
     void SetInputSave(GUISaveMenu::InputEvent input) { _SaveMenu.SetInput(input); }
     void SetCursor(int cursor) { _SaveMenu.SetCursor(cursor); }

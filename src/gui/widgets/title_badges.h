@@ -49,7 +49,7 @@ public:
         std::array<engine::Color, 4> trophyColors;
     };
 
-    explicit RankingButton(Parts parts) : _Parts(std::move(parts)) {}
+    explicit RankingButton(const Parts& parts) : _Parts(parts) {}
 
     void SetDisInfo(const DispInfo& info);
     bool IsDispTropy() const;

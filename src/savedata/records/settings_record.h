@@ -8,7 +8,7 @@ namespace QX_Application {
 ///
 /// The defaults are what a record's static `Reset` gives; a record made with `{}` is mostly zeros.
 template <class Record>
-struct SettingsRecord {
+struct SettingsRecord {  // NOLINT(bugprone-crtp-constructor-accessibility): the records are aggregates
     static Record Copy(const Record& src) { return src; }
     static bool IsMatch(const Record& data1, const Record& data2) { return data1 == data2; }
 

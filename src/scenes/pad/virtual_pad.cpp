@@ -103,7 +103,7 @@ public:
             node.AddChild("Label").Add<engine::Text>(style, row.name);
         }
         std::vector keys(row.keys.begin(), row.keys.end());
-        std::erase(keys, KeyCode{});
+        std::erase(keys, KeyCode::None);
         if (!keys.empty()) node.Add<engine::KeyFinger>(std::move(keys));
     }
 

@@ -59,8 +59,9 @@ bool GUIOptionMenu::SliderInfo::SetValue(bool plus) {
 int GUIOptionMenu::SliderInfo::GetValueFromLabel(std::string_view valueLabel) const {
     if (GetCount() > 0) return ValueInfoBase::GetValueFromLabel(valueLabel);
     int value = 0;
-    const char* end = valueLabel.data() + valueLabel.size();
-    const auto read = std::from_chars(valueLabel.data(), end, value);
+    const char* begin = valueLabel.data();
+    const char* end = begin + valueLabel.size();
+    const auto read = std::from_chars(begin, end, value);
     return read.ec == std::errc() && read.ptr == end ? value : NoValue;
 }
 
