@@ -12,17 +12,16 @@ class TitleFixture : public ::testing::Test {
 protected:
     using Text = QX_Application::TLocalizeText;
     using Call = ScriptedServices::Call;
+    using PadAxis = QX_Framework::PadAxis;
     using Button = Gamer::Button;
 
     TitleFixture() { core.InstallIn(app.Host()); }
 
-    void Press(Button button) { player.Press(Gamer::KeyOf(button)); }
     void PressWith(Button held, Button pressed) {
         player.Hold(Gamer::KeyOf(held));
-        Press(pressed);
+        player.Push(pressed);
         player.Release(Gamer::KeyOf(held));
     }
-    void PushDirectionPad(float up) { player.Flick(Gamer::JoystickOf(1), 4, up); }
 
     RecordingCore core;
     App app{{.start = false}};

@@ -26,13 +26,13 @@ TEST_F(Title, TheGuideLineAndTheLogotypeFollowTheController) {
     player.Arrive();
     EXPECT_TRUE(player.Sees(Text::TitleGuideMessageJapan));
     EXPECT_TRUE(ShowsLogotype("title/game_japanese"));
-    PushDirectionPad(-1);
+    player.Push(PadAxis::Down);
     EXPECT_TRUE(player.Sees(Text::TitleGuideMessageOverseas));
     EXPECT_TRUE(ShowsLogotype("title/game_english"));
 
     app.Host().language = engine::SystemLanguage::Japanese;
     player.Arrive();
-    PushDirectionPad(1);
+    player.Push(PadAxis::Up);
     EXPECT_TRUE(player.Sees(Text::TitleGuideMessageManualLabel));
     EXPECT_TRUE(ShowsLogotype("title/game_japanese"));
 }
@@ -49,10 +49,10 @@ TEST_F(Title, ScrollingTheGuideDoesNotLeaveItButAButtonDoes) {
     player.Arrive();
     player.OpenGuide(Mode::Original);
     player.Drag({640, 250}, {640, 500});
-    PushDirectionPad(-1);
+    player.Push(PadAxis::Down);
     app.Wait(1);
     EXPECT_EQ(app.Flow(), FlowID::Title);
-    Press(Button::Credit);
+    player.Push(Button::Credit);
     player.WaitForGame();
 }
 
@@ -118,19 +118,19 @@ TEST_F(Title, TheControllerOpensTheLoadWindowOnlyWhereThereIsASave) {
     PressWith(Button::Start, Button::C);
     EXPECT_FALSE(player.Sees(Text::CaptionLoad));
 
-    PushDirectionPad(-1);
+    player.Push(PadAxis::Down);
     PressWith(Button::C, Button::Start);
     EXPECT_TRUE(player.Sees(Text::DataControlItemExp1L));
     PressWith(Button::Credit, Button::C);
     EXPECT_TRUE(player.Sees(Text::DialogMesDataDelete));
-    Press(Button::B);
+    player.Push(Button::B);
     player.Settle();
-    Press(Button::B);
+    player.Push(Button::B);
     player.Settle();
     EXPECT_TRUE(player.Sees(Text::TitleGuideMessageOverseas));
 
     // The cursor is still on the badge, and yet confirming means the row.
-    Press(Button::A);
+    player.Push(Button::A);
     app.Wait(1);
     EXPECT_FALSE(player.SeesNode("RootMode"));
 }

@@ -15,7 +15,7 @@ enum class Hands { Touch, Controller };
 class WholeGame : public ::testing::TestWithParam<std::tuple<Mode, Hands>> {
 protected:
     void Press(const char* control, Gamer::Button button) {
-        byTouch ? player.TapPad(control) : player.Press(Gamer::KeyOf(button));
+        byTouch ? player.TapPad(control) : player.Push(button);
     }
 
     const Mode mode = std::get<Mode>(GetParam());

@@ -13,7 +13,7 @@ TEST_F(Pausing, TheMenuHaltsOriginalModeWhileAScoreModeRunsOnWithoutInput) {
     player.SetUpController();
     for (const auto& [mode, frames] : {std::pair{Mode::Overseas, 0U}, {Mode::HiScore, 30U}}) {
         player.StartGame(mode);
-        player.Press(Gamer::KeyOf(Gamer::Option));
+        player.Push(Gamer::Option);
         player.WaitToSee("OPTION menu");
         player.Hold(Gamer::KeyOf(Gamer::C));
         EXPECT_EQ(FramesRunIn(30), frames);

@@ -64,6 +64,12 @@ void Gamer::HoldPad(int finger, std::string_view control) {
     FingerDown(finger, LocateNode("Pad" + std::string(control)));
 }
 
+void Gamer::Push(PadAxis direction) {
+    const bool across = direction == PadAxis::Left || direction == PadAxis::Right;
+    const bool forward = direction == PadAxis::Right || direction == PadAxis::Up;
+    Flick(JoystickOf(1), across ? DpadX : DpadY, forward ? 1 : -1);
+}
+
 void Gamer::SetUpController(int player) {
     _App.Host().Plug(JoystickOf(player), ControllerName);
     _App.ChangeSettings([player](SavedataInfomation& settings) {
@@ -78,8 +84,8 @@ void Gamer::SetUpController(int player) {
         slot.ButtonL1 = Credit, slot.ButtonR1 = Start, slot.ButtonOption = Option;
         slot.StickRight = {1, true}, slot.StickLeft = {1, false};
         slot.StickUp = {2, true}, slot.StickDown = {2, false};
-        slot.DpadRight = {3, true}, slot.DpadLeft = {3, false};
-        slot.DpadUp = {4, true}, slot.DpadDown = {4, false};
+        slot.DpadRight = {DpadX, true}, slot.DpadLeft = {DpadX, false};
+        slot.DpadUp = {DpadY, true}, slot.DpadDown = {DpadY, false};
     });
 }
 

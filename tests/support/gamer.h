@@ -19,7 +19,7 @@ public:
     /// The buttons of such a controller. Its left stick is axes 1 (right) and 2 (up), its direction pad 3 and 4.
     enum Button { A, B, C, D, Credit, Start, Option };
 
-    explicit Gamer(App& app) : Player(app), _App(app) {}
+    using Player::Player;
 
     /// Starts the application straight into a game, from that state-save slot if one is given, and waits until the game
     /// takes input.
@@ -46,9 +46,13 @@ public:
     static engine::KeyCode KeyOf(Button button, int player = 1) {
         return engine::JoystickButton(JoystickOf(player), button);
     }
+    /// On player 1's controller.
+    void Push(Button button) { Press(KeyOf(button)); }
+    void Push(QX_Framework::PadAxis direction);
 
-private:
-    App& _App;
+protected:
+    static constexpr int DpadX = 3;
+    static constexpr int DpadY = 4;
 };
 
 }  // namespace test

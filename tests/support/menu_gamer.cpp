@@ -13,22 +13,14 @@ using engine::Node;
 using QX_Framework::PadAxis;
 using ID = QX_Application::PauseMenuID;
 
-constexpr int DpadX = 3;
-constexpr int DpadY = 4;
 constexpr int LongestList = 10;
 constexpr int RapidFireSteps = 4;
 constexpr float LongestSlideSeconds = 5;
 
 }  // namespace
 
-MenuGamer::MenuGamer(App& app, Hands hands) : Gamer(app), _App(app), _Hands(hands) {
+MenuGamer::MenuGamer(App& app, Hands hands) : Gamer(app), _Hands(hands) {
     if (hands == Hands::Controller) SetUpController();
-}
-
-void MenuGamer::Push(PadAxis direction) {
-    const bool across = direction == PadAxis::Left || direction == PadAxis::Right;
-    const bool forward = direction == PadAxis::Right || direction == PadAxis::Up;
-    Flick(JoystickOf(1), across ? DpadX : DpadY, forward ? 1 : -1);
 }
 
 void MenuGamer::Select(std::initializer_list<int> anyOf, PadAxis direction) {

@@ -37,17 +37,12 @@ public:
     void ChooseSlot(int slot);
     void DeleteSlot(int slot);
 
-    // The controller, whatever the hands.
-    void Push(QX_Framework::PadAxis direction);
-    void Push(Button button) { Press(KeyOf(button)); }
-
 private:
     engine::Node& Row(int item);
     /// Moves the controller's cursor until the item's explanation is shown.
     void Select(std::initializer_list<int> anyOf, QX_Framework::PadAxis direction);
     void TapSliderEnd(const engine::Node& column, bool up);
 
-    App& _App;
     Hands _Hands;
 };
 

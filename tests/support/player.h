@@ -71,10 +71,11 @@ public:
     /// Pushes an axis and lets it go.
     void Flick(int joystick, int axis, float value);
 
+protected:
+    App& _App;
+
 private:
     void Await(const std::function<bool()>& found, std::string_view what);
-
-    App& _App;
 };
 
 }  // namespace test

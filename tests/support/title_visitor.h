@@ -25,7 +25,7 @@ public:
         bool operator==(const Trophy&) const = default;
     };
 
-    explicit TitleVisitor(App& app) : Gamer(app), _App(app) {}
+    using Gamer::Gamer;
 
     /// Fills a leaderboard so that the player has that rank on it.
     void HoldRank(std::uint32_t board, int rank);
@@ -44,9 +44,6 @@ public:
     void TapRankingBadge(Mode mode);
     /// The column answers, and nothing lies over it.
     bool IsAtRest();
-
-private:
-    App& _App;
 };
 
 /// Starts the application as a build does whose first scene is the registration.
