@@ -21,7 +21,7 @@ private:
     Owned<void, SDL_UnloadObject> _Handle;
 };
 
-const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) {
+std::filesystem::path RequireAssets(std::filesystem::path folder) {
     std::error_code error;
     if (!is_directory(folder, error)) throw engine::FatalError("The assets are missing from " + folder.string() + ".");
     return folder;
@@ -51,7 +51,8 @@ std::vector<std::int16_t> BasicHost::LoadSound(const std::string& path) {
         throw engine::FatalError("The sound " + file.string() + " is missing or damaged.");
     }
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return {samples, samples + length / sizeof(std::int16_t)};
+    const std::size_t count = length / sizeof(std::int16_t);
+    return {samples, samples + count};
 }
 
 std::unique_ptr<engine::SharedLibrary> BasicHost::LoadLibrary(const std::string& fileName) {

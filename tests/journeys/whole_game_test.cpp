@@ -14,9 +14,7 @@ enum class Hands { Touch, Controller };
 /// A game on the core that ships, from the first press to the end.
 class WholeGame : public ::testing::TestWithParam<std::tuple<Mode, Hands>> {
 protected:
-    void Press(const char* control, Gamer::Button button) {
-        byTouch ? player.TapPad(control) : player.Push(button);
-    }
+    void Press(const char* control, Gamer::Button button) { byTouch ? player.TapPad(control) : player.Push(button); }
 
     const Mode mode = std::get<Mode>(GetParam());
     const bool byTouch = std::get<Hands>(GetParam()) == Hands::Touch;

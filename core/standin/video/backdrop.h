@@ -4,7 +4,7 @@
 
 namespace standin {
 
-/// Fills `sky`, whose last row lies on the horizon, with what is seen from the distance `z` along the road.
-void DrawBackdrop(Canvas sky, int z, float zoom, int frame);
+/// Fills `canvas`, whose last row lies on the horizon, with what is seen from the distance `z` along the road.
+void DrawBackdrop(Canvas canvas, int z, float zoom, int frame);
 
 }  // namespace standin

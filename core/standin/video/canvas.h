@@ -29,6 +29,7 @@ struct Paint {
 /// The first pixel whose centre lies past `position`, kept within reach of the frame.
 inline int ToPixel(float position) {
     constexpr int Margin = 1024;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the margin makes the sum positive
     return static_cast<int>(std::clamp<float>(position, -Margin, Margin) + Margin + 0.5f) - Margin;
 }
 

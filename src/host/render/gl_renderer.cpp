@@ -86,7 +86,8 @@ bool GlRenderer::Draw(const engine::DrawList& list) {
         _Vertices.clear();
         do {
             AddVertices(*piece, list.size);
-        } while (++piece != _Pieces.end() && DrawAlike(*first.patch, *piece->patch));
+            ++piece;
+        } while (piece != _Pieces.end() && DrawAlike(*first.patch, *piece->patch));
         DrawBatch(first, list.time);
     }
     return true;
