@@ -68,8 +68,7 @@ inline constexpr float Gap = 24;
 inline constexpr float LineWidth = 3;
 inline constexpr float IconSize = 48;
 
-inline constexpr float LeanDegrees = 18;
-/// How far a leaning edge moves to the right for each unit that it rises: the tangent of LeanDegrees.
+/// How far a leaning edge moves to the right for each unit that it rises: the tangent of 18 degrees.
 inline constexpr float Lean = 0.32492F;
 
 // Slice borders of the shared pictures, in their own pixels.

@@ -3,7 +3,6 @@
 #include "gui/overlay/fade.h"
 #include "pause_journey.h"
 #include "support/recording_core.h"
-#include "support/sight.h"
 
 namespace QX_Application {
 namespace {

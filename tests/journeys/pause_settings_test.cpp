@@ -1,8 +1,6 @@
-#include "engine/audio/audio_player.h"
 #include "pause_journey.h"
 #include "support/pad.h"
 #include "support/recording_core.h"
-#include "support/sight.h"
 
 namespace QX_Application {
 namespace {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/canvas.h"
 #include "pausemenu/layout/gui_pad_layout_menu.h"
 #include "pausemenu/layout/overlap.h"
 #include "scenes/pad/pad_layout_editor.h"
@@ -43,6 +42,7 @@ TEST(PadLayoutOverlap, AMovedRectangleStaysInsideAndOffTheOthers) {
              {"hemmed in", {50, 50}, {{65, 50}, {35, 50}, {50, 65}, {50, 35}}, std::nullopt},
          }) {
         std::vector<Rect> obstacles;
+        obstacles.reserve(c.obstacles.size());
         for (const Vec2 center : c.obstacles) obstacles.push_back(Square(center));
         const auto move = overlap::Resolve(Square(c.target), {{0, 0}, {100, 100}}, obstacles, true);
         EXPECT_EQ(move ? std::optional(move->center) : std::nullopt, c.result) << c.what;
@@ -124,8 +124,8 @@ TEST_F(PadLayoutEditor, AnotherControlStopsADragUntilTheFingerReachesAFreePlace)
     const Vec2 start = PadPoint(ID::L1);
     const Vec2 unit = PadPoint(ID::L1, {0, 1}) - start;
     player.FingerDown(0, start);
-    const auto moveUp = [&](float from, float to) {
-        for (float y = from; y <= to; y += 10) player.FingerMove(0, start + unit * y);
+    const auto moveUp = [&](int from, int to) {
+        for (int y = from; y <= to; y += 10) player.FingerMove(0, start + unit * static_cast<float>(y));
     };
     moveUp(0, 150);
     EXPECT_NEAR(PadControl(ID::L1).GetWorldRect().max.y, PadControl(ID::L2).GetWorldRect().min.y, 0.05);

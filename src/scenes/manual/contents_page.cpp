@@ -2,7 +2,6 @@
 
 #include "gui/manual/pages/manual_page_index.h"
 #include "scenes/pieces/buttons.h"
-#include "scenes/pieces/shapes.h"
 
 namespace QX_Application::scenes {
 namespace {

@@ -1,7 +1,6 @@
 #include "scenes/pad/virtual_pad.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -84,13 +84,6 @@ ButtonLook& ButtonLook::Tint(engine::Graphic& graphic, const StateColors& colors
     return *this;
 }
 
-ButtonLook& ButtonLook::Reveal(Node& node) {
-    node.SetOpacity(0);
-    for (auto* state : {&_Delayed, &_Normal}) state->Opacity(node, 0);
-    for (auto* state : {&_Pressed, &_Fix, &_Selected}) state->Opacity(node, 1);
-    return *this;
-}
-
 ButtonLook& ButtonLook::NormalAfterFix() {
     _Parts.setNormalAfterFix = true;
     return *this;

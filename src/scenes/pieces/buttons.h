@@ -39,8 +39,6 @@ public:
     ButtonLook& Face(engine::Image& image, const StateColors& colors);
     ButtonLook& Label(engine::Text& label, const StateColors& colors);
     ButtonLook& Tint(engine::Graphic& graphic, const StateColors& colors);
-    /// Fades `node` in while the button is selected or pressed.
-    ButtonLook& Reveal(engine::Node& node);
     /// The button does not stay selected once it has been confirmed.
     ButtonLook& NormalAfterFix();
     /// The confirmation is reported when its flash has played.

@@ -65,10 +65,6 @@ Image& AddPill(Node& node, Color color) {
     return AddPicture(node, "pill", color).SliceAcross(theme::PillCap, theme::PillCap);
 }
 
-Image& AddPillOutline(Node& node, Color color) {
-    return AddPicture(node, "pill_outline", color).SliceAcross(theme::PillCap, theme::PillCap);
-}
-
 Image& AddPanel(Node& node, Color color) {
     return AddPicture(node, "panel", color).Slice(Edges::All(theme::PanelCorner));
 }

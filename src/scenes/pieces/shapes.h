@@ -25,7 +25,6 @@ engine::Image& AddPlateOutline(engine::Node& node, engine::Color color = theme::
 /// The bright left edge of a plate, as a new child.
 engine::Image& AddPlateEdge(engine::Node& plate, engine::Color color = theme::Selection);
 engine::Image& AddPill(engine::Node& node, engine::Color color);
-engine::Image& AddPillOutline(engine::Node& node, engine::Color color);
 engine::Image& AddPanel(engine::Node& node, engine::Color color = theme::Panel);
 engine::Image& AddPanelOutline(engine::Node& node, engine::Color color = theme::Line);
 /// An outlined panel with a shadow and a bright top line, as a new child: what floats over a screen.

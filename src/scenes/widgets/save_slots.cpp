@@ -2,7 +2,6 @@
 
 #include "scenes/pieces/buttons.h"
 #include "scenes/pieces/layout.h"
-#include "scenes/pieces/shapes.h"
 
 namespace QX_Application::scenes {
 namespace {
