@@ -1,6 +1,6 @@
 #include "allocation_counter.h"
-#include "support/pad.h"
-#include "support/player.h"
+#include "support/players/player.h"
+#include "support/stages/pad.h"
 
 namespace {
 

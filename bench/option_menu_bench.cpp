@@ -1,7 +1,7 @@
 #include "allocation_counter.h"
 #include "scenes/option/option_rows.h"
-#include "support/option_page.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
+#include "support/stages/option_page.h"
 
 namespace {
 

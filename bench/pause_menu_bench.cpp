@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/menu_gamer.h"
-#include "support/sight.h"
+#include "support/players/menu_gamer.h"
+#include "support/senses/sight.h"
 
 namespace {
 

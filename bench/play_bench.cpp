@@ -1,6 +1,6 @@
 #include "allocation_counter.h"
-#include "support/gamer.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
+#include "support/players/gamer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "emulator/morvane_emulator.h"
 #include "engine/base/fatal_error.h"
 #include "support/app.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
 
 namespace {
 

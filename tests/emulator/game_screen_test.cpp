@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "screen_fixture.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace {
 

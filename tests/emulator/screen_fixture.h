@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "scenes/play/game_screen.h"
 #include "support/app.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
 
 namespace test {
 

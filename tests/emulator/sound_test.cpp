@@ -4,7 +4,7 @@
 
 #include "engine/base/time.h"
 #include "screen_fixture.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace {
 

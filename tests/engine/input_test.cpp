@@ -3,7 +3,7 @@
 #include "engine/controls/key_finger.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/ui/image.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace engine {
 namespace {

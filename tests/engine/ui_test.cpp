@@ -6,8 +6,8 @@
 #include "engine/controls/text_field.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/vertical_layout.h"
-#include "support/layout_check.h"
-#include "support/player.h"
+#include "support/players/player.h"
+#include "support/senses/layout_check.h"
 
 namespace engine {
 namespace {

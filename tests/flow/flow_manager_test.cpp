@@ -8,8 +8,8 @@
 #include "gui/dialog/dialog_manager.h"
 #include "input/input_wrapper.h"
 #include "scenes/packaged.h"
-#include "support/player.h"
-#include "support/sight.h"
+#include "support/players/player.h"
+#include "support/senses/sight.h"
 
 namespace QX_Application {
 namespace {

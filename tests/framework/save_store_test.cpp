@@ -3,7 +3,7 @@
 #include "framework/save/android_save_data_manager.h"
 #include "framework/save/save_data_information_utility.h"
 #include "support/app.h"
-#include "support/log_record.h"
+#include "support/senses/log_record.h"
 
 namespace QX_Framework {
 namespace {

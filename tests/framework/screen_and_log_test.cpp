@@ -6,8 +6,8 @@
 #include "framework/log/on_screen_log.h"
 #include "framework/screen_wrapper.h"
 #include "support/app.h"
-#include "support/log_record.h"
-#include "support/sight.h"
+#include "support/senses/log_record.h"
+#include "support/senses/sight.h"
 
 namespace QX_Framework {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/recording_core.h"
-#include "support/title_visitor.h"
+#include "support/host/recording_core.h"
+#include "support/players/title_visitor.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/app.h"
-#include "support/loopback_battle.h"
+#include "support/network/loopback_battle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace QX_Framework;

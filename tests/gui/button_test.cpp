@@ -3,7 +3,7 @@
 #include "gui/button/animation_controller.h"
 #include "gui/button/bluetooth_button.h"
 #include "scenes/pieces/buttons.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace QX_Application {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "gui/common_resources.h"
 #include "gui/dialog/dialog_manager.h"
-#include "support/controller.h"
-#include "support/pad.h"
+#include "support/players/controller.h"
+#include "support/stages/pad.h"
 
 namespace QX_Framework {
 namespace {

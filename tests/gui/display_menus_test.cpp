@@ -1,4 +1,4 @@
-#include "support/widget_test.h"
+#include "support/stages/widget_test.h"
 
 namespace QX_Framework {
 namespace {

@@ -3,9 +3,9 @@
 #include "gui/frame/gui_menu_frame.h"
 #include "gui/frame/scroll_manager.h"
 #include "scenes/frame/menu_frame.h"
-#include "support/controller.h"
-#include "support/pad.h"
-#include "support/sight.h"
+#include "support/players/controller.h"
+#include "support/senses/sight.h"
+#include "support/stages/pad.h"
 
 namespace QX_Application {
 namespace {

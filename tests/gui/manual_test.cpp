@@ -6,9 +6,9 @@
 #include "framework/web_addresses.h"
 #include "localisation/localize_manager_base.h"
 #include "localisation/text_ids.h"
-#include "support/controller.h"
-#include "support/manual_stage.h"
-#include "support/sight.h"
+#include "support/players/controller.h"
+#include "support/senses/sight.h"
+#include "support/stages/manual_stage.h"
 
 namespace QX_Application {
 namespace {

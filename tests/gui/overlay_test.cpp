@@ -3,8 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "localisation/text_ids.h"
 #include "scenes/overlay/overlays.h"
-#include "support/player.h"
-#include "support/sight.h"
+#include "support/players/player.h"
+#include "support/senses/sight.h"
 
 namespace QX_Application {
 namespace {

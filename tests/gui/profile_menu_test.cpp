@@ -1,5 +1,5 @@
 #include "localisation/country_index.h"
-#include "support/widget_test.h"
+#include "support/stages/widget_test.h"
 
 namespace QX_Framework {
 namespace {

@@ -2,7 +2,7 @@
 #include "scenes/widgets/news_frame.h"
 #include "scenes/widgets/player_cards.h"
 #include "scenes/widgets/title_widgets.h"
-#include "support/widget_test.h"
+#include "support/stages/widget_test.h"
 
 namespace QX_Application {
 namespace {

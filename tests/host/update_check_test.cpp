@@ -4,7 +4,7 @@
 
 #include "host/http/curl_client.h"
 #include "online/news/web_view_manager.h"
-#include "support/loopback_server.h"
+#include "support/network/loopback_server.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "input/input_wrapper.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace QX_Framework {
 

@@ -1,6 +1,6 @@
 #include "input/touch/tap_effect_manager.h"
 #include "input_fixture.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace QX_Framework {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/ui/graphic.h"
 #include "input_fixture.h"
-#include "support/pad.h"
+#include "support/stages/pad.h"
 
 namespace QX_Framework {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/controller_fitter.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
+#include "support/players/controller_fitter.h"
 
 namespace {
 

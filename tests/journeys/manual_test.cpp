@@ -1,7 +1,7 @@
 #include "pause_journey.h"
-#include "support/layout_check.h"
-#include "support/recording_core.h"
-#include "support/title_visitor.h"
+#include "support/host/recording_core.h"
+#include "support/players/title_visitor.h"
+#include "support/senses/layout_check.h"
 
 namespace QX_Application {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "localisation/text_ids.h"
-#include "support/menu_gamer.h"
+#include "support/players/menu_gamer.h"
 
 namespace test {
 

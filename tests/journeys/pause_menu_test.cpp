@@ -2,7 +2,7 @@
 
 #include "gui/overlay/fade.h"
 #include "pause_journey.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
 
 namespace QX_Application {
 namespace {

@@ -1,6 +1,6 @@
 #include "pause_journey.h"
-#include "support/layout_check.h"
-#include "support/sight.h"
+#include "support/senses/layout_check.h"
+#include "support/senses/sight.h"
 
 namespace QX_Application {
 namespace {

@@ -1,6 +1,6 @@
 #include "pause_journey.h"
-#include "support/pad.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
+#include "support/stages/pad.h"
 
 namespace QX_Application {
 namespace {

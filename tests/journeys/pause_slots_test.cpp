@@ -1,7 +1,7 @@
 #include "pause_journey.h"
-#include "support/log_record.h"
-#include "support/playing_sounds.h"
-#include "support/sight.h"
+#include "support/senses/log_record.h"
+#include "support/senses/playing_sounds.h"
+#include "support/senses/sight.h"
 
 namespace QX_Application {
 namespace {

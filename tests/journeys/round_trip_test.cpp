@@ -4,9 +4,9 @@
 #include <malloc.h>
 
 #include "engine/render/texture.h"
-#include "support/menu_gamer.h"
-#include "support/recording_core.h"
-#include "support/title_visitor.h"
+#include "support/host/recording_core.h"
+#include "support/players/menu_gamer.h"
+#include "support/players/title_visitor.h"
 
 // The address sanitizer keeps a heap of its own. Without it, this is null.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "emulator/morvane_emulator.h"
-#include "support/gamer.h"
+#include "support/players/gamer.h"
 
 namespace {
 

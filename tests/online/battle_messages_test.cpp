@@ -2,7 +2,7 @@
 
 #include "online/battle/network_message.h"
 #include "support/app.h"
-#include "support/loopback_battle.h"
+#include "support/network/loopback_battle.h"
 
 namespace QX_Framework::Network {
 namespace {

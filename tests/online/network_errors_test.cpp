@@ -7,7 +7,7 @@
 #include "gui/overlay/gui_waiting_manager.h"
 #include "input/input_wrapper.h"
 #include "online_fixture.h"
-#include "support/log_record.h"
+#include "support/senses/log_record.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/news_fixture.h"
+#include "support/stages/news_fixture.h"
 
 namespace {
 

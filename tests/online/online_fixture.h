@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "online/network_manager.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

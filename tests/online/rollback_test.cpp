@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "support/app.h"
-#include "support/loopback_battle.h"
+#include "support/network/loopback_battle.h"
 
 namespace QX_Framework::Network {
 namespace {

@@ -3,8 +3,8 @@
 #include "input/pad/virtual_button.h"
 #include "pausemenu/controller/using_controller_editor_menu.h"
 #include "scenes/controller/capture_screen.h"
-#include "support/controller_fitter.h"
-#include "support/sight.h"
+#include "support/players/controller_fitter.h"
+#include "support/senses/sight.h"
 
 namespace QX_Application {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pausemenu/controller/using_controller_configuration_menu.h"
-#include "support/controller_fitter.h"
+#include "support/players/controller_fitter.h"
 
 namespace QX_Application {
 namespace {

@@ -4,9 +4,9 @@
 #include "pausemenu/layout/overlap.h"
 #include "scenes/pad/pad_layout_editor.h"
 #include "scenes/pad/virtual_pad.h"
-#include "support/pad.h"
-#include "support/player.h"
-#include "support/sight.h"
+#include "support/players/player.h"
+#include "support/senses/sight.h"
+#include "support/stages/pad.h"
 
 namespace QX_Application {
 namespace {

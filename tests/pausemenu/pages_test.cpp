@@ -4,8 +4,8 @@
 #include "pausemenu/pages/using_game_configuration_menu.h"
 #include "pausemenu/pages/using_virtual_pad_configuration_menu.h"
 #include "scenes/option/option_rows.h"
-#include "support/option_page.h"
-#include "support/player.h"
+#include "support/players/player.h"
+#include "support/stages/option_page.h"
 
 namespace QX_Application {
 namespace {

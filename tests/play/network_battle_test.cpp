@@ -2,8 +2,8 @@
 
 #include "emulator/morvane_emulator.h"
 #include "localisation/text_ids.h"
-#include "support/controller.h"
-#include "support/network_match.h"
+#include "support/network/network_match.h"
+#include "support/players/controller.h"
 
 namespace QX_Application {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/gamer.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
+#include "support/players/gamer.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #include "play_fixture.h"
 #include "ranking/board/score_board.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "play_fixture.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "localisation/text_ids.h"
-#include "support/controller.h"
-#include "support/widget_test.h"
+#include "support/players/controller.h"
+#include "support/stages/widget_test.h"
 
 namespace QX_Application {
 namespace {

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "support/controller_fitter.h"
+#include "support/players/controller_fitter.h"
 #include "support/tour.h"
 
 namespace {

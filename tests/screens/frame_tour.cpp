@@ -5,7 +5,7 @@
 #include "localisation/text_ids.h"
 #include "scenes/canvas_order.h"
 #include "scenes/frame/menu_frame.h"
-#include "support/controller.h"
+#include "support/players/controller.h"
 #include "support/tour.h"
 
 namespace QX_Application {

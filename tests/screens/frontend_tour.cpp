@@ -1,4 +1,4 @@
-#include "support/title_visitor.h"
+#include "support/players/title_visitor.h"
 #include "support/tour.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/layout_check.h"
+#include "support/senses/layout_check.h"
 #include "support/tour.h"
 
 namespace test {

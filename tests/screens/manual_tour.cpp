@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "support/controller.h"
-#include "support/manual_stage.h"
+#include "support/players/controller.h"
+#include "support/stages/manual_stage.h"
 #include "support/tour.h"
 
 namespace QX_Application {

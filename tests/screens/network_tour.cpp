@@ -1,5 +1,5 @@
 #include "localisation/text_ids.h"
-#include "support/network_match.h"
+#include "support/network/network_match.h"
 #include "support/tour.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "localisation/localize_manager_base.h"
 #include "localisation/text_ids.h"
 #include "scenes/option/option_rows.h"
-#include "support/option_page.h"
+#include "support/stages/option_page.h"
 #include "support/tour.h"
 
 namespace {

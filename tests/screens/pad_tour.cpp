@@ -1,6 +1,6 @@
 #include "pausemenu/layout/gui_pad_layout_menu.h"
 #include "scenes/pad/pad_layout_editor.h"
-#include "support/pad.h"
+#include "support/stages/pad.h"
 #include "support/tour.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "localisation/text_ids.h"
-#include "support/menu_gamer.h"
+#include "support/players/menu_gamer.h"
 #include "support/tour.h"
 
 namespace {

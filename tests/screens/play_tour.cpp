@@ -1,5 +1,5 @@
-#include "support/gamer.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
+#include "support/players/gamer.h"
 #include "support/tour.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "scenes/widgets/news_frame.h"
 #include "scenes/widgets/player_cards.h"
 #include "scenes/widgets/title_widgets.h"
+#include "support/stages/widget_stage.h"
 #include "support/tour.h"
-#include "support/widget_stage.h"
 
 namespace QX_Application {
 namespace {

@@ -8,7 +8,7 @@
 #include "flow/flow_defined.h"
 #include "host/render/offscreen_canvas.h"
 #include "savedata/player_information.h"
-#include "support/headless_host.h"
+#include "support/host/headless_host.h"
 #include "support/temporary_folder.h"
 
 namespace test {

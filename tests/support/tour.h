@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/screen_wrapper.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

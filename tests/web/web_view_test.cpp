@@ -2,9 +2,9 @@
 #include "host/web/sandbox.h"
 #include "online/news/web_view_object.h"
 #include "support/command.h"
-#include "support/log_record.h"
-#include "support/loopback_server.h"
-#include "support/news_fixture.h"
+#include "support/network/loopback_server.h"
+#include "support/senses/log_record.h"
+#include "support/stages/news_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "support/menu_test.h"
-#include "support/option_page.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
+#include "support/stages/menu_test.h"
+#include "support/stages/option_page.h"
 
 namespace test {
 

@@ -1,7 +1,7 @@
 #include "gui/option/option_fixture.h"
 #include "scenes/option/option_rows.h"
-#include "support/pad.h"
-#include "support/playing_sounds.h"
+#include "support/senses/playing_sounds.h"
+#include "support/stages/pad.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/option_page.h"
+#include "support/stages/option_page.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/pointer_handler.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

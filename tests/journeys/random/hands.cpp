@@ -7,7 +7,7 @@
 #include "engine/host/host.h"
 #include "host/keyboard_joystick.h"
 #include "journeys/random/random_player.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/save/save_data_information_utility.h"
 #include "gui/overlay/fade.h"
 #include "journeys/random/way_home.h"
-#include "support/title_visitor.h"
+#include "support/players/title_visitor.h"
 
 namespace test {
 namespace {

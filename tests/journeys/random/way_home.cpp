@@ -14,8 +14,8 @@
 #include "journeys/random/controls.h"
 #include "localisation/localize_manager_base.h"
 #include "pausemenu/pause_menu_id.h"
-#include "support/gamer.h"
-#include "support/sight.h"
+#include "support/players/gamer.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

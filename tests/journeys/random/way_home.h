@@ -5,7 +5,7 @@
 
 #include "journeys/random/dice.h"
 #include "support/app.h"
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
 
 namespace test {
 

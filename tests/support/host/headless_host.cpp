@@ -1,4 +1,4 @@
-#include "support/headless_host.h"
+#include "support/host/headless_host.h"
 
 #include "host/keyboard_joystick.h"
 #include "host/system.h"

@@ -1,4 +1,4 @@
-#include "support/layout_check.h"
+#include "support/senses/layout_check.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/host/host.h"
 #include "engine/ui/canvas.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/failing_store.h"
+#include "support/host/failing_store.h"
 
 #include <utility>
 

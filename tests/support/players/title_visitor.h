@@ -5,7 +5,7 @@
 
 #include "engine/base/color.h"
 #include "localisation/localize_manager_base.h"
-#include "support/gamer.h"
+#include "support/players/gamer.h"
 
 namespace test {
 

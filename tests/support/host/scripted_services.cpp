@@ -1,4 +1,4 @@
-#include "support/scripted_services.h"
+#include "support/host/scripted_services.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "support/menu_test.h"
-#include "support/pad.h"
-#include "support/sight.h"
-#include "support/widget_stage.h"
+#include "support/senses/sight.h"
+#include "support/stages/menu_test.h"
+#include "support/stages/pad.h"
+#include "support/stages/widget_stage.h"
 
 namespace test {
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "morvane.h"
-#include "support/headless_host.h"
+#include "support/host/headless_host.h"
 
 namespace test {
 

@@ -1,10 +1,10 @@
-#include "support/menu_gamer.h"
+#include "support/players/menu_gamer.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "localisation/localize_manager_base.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

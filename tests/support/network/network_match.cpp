@@ -1,4 +1,4 @@
-#include "support/network_match.h"
+#include "support/network/network_match.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "support/scripted_web.h"
+#include "support/host/scripted_web.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "support/network/loopback_server.h"
 
 #include <stdexcept>
 #include <thread>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/input_wrapper.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

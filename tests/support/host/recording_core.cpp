@@ -1,4 +1,4 @@
-#include "support/recording_core.h"
+#include "support/host/recording_core.h"
 
 #include <cstring>
 #include <map>

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "pausemenu/pause_menu_id.h"
-#include "support/gamer.h"
+#include "support/players/gamer.h"
 
 namespace test {
 

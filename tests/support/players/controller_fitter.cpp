@@ -1,4 +1,4 @@
-#include "support/controller_fitter.h"
+#include "support/players/controller_fitter.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 
 #include "emulator/game_screen.h"
 #include "input/input_ids.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

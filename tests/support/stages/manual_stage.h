@@ -2,7 +2,7 @@
 
 #include "gui/manual/manual_page_list.h"
 #include "scenes/manual/manual_window.h"
-#include "support/player.h"
+#include "support/players/player.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "support/gamer.h"
+#include "support/players/gamer.h"
 
 #include <stdexcept>
 #include <string>
@@ -6,7 +6,7 @@
 #include "gui/dialog/dialog_manager.h"
 #include "gui/frame/gui_menu_frame_item.h"
 #include "gui/overlay/fade.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 

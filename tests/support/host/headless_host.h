@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "host/basic_host.h"
-#include "support/failing_store.h"
-#include "support/scripted_http.h"
-#include "support/scripted_services.h"
-#include "support/scripted_web.h"
+#include "support/host/failing_store.h"
+#include "support/host/scripted_http.h"
+#include "support/host/scripted_services.h"
+#include "support/host/scripted_web.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "support/option_page.h"
+#include "support/stages/option_page.h"
 
 #include "scenes/frame/menu_frame.h"
 #include "scenes/option/option_rows.h"

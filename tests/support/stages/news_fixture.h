@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "host/web/module_browser.h"
 #include "scenes/news/news_view.h"
-#include "support/player.h"
-#include "support/sight.h"
+#include "support/players/player.h"
+#include "support/senses/sight.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 #include "engine/scene/scenes.h"
 

@@ -1,4 +1,4 @@
-#include "support/player.h"
+#include "support/players/player.h"
 
 #include <algorithm>
 #include <ranges>
@@ -8,7 +8,7 @@
 
 #include "engine/controls/scroll_view.h"
 #include "localisation/localize_manager_base.h"
-#include "support/sight.h"
+#include "support/senses/sight.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/loopback_battle.h"
+#include "support/network/loopback_battle.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "support/gamer.h"
-#include "support/loopback_battle.h"
+#include "support/network/loopback_battle.h"
+#include "support/players/gamer.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "support/widget_stage.h"
+#include "support/stages/widget_stage.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@
 #include "scenes/widgets/profile_rows.h"
 #include "scenes/widgets/save_slots.h"
 #include "scenes/widgets/title_widgets.h"
-#include "support/playing_sounds.h"
+#include "support/senses/playing_sounds.h"
 
 namespace test {
 
