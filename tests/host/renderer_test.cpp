@@ -105,7 +105,7 @@ TEST_F(Drawing, TintsOnlyTheRunsWithoutAColourAndKeepsTextSharpWhenTheWindowGrow
     const auto softShare = [this] {
         Look();
         const auto count = [this](std::uint32_t color) { return std::ranges::count(picture.pixels, color); };
-        EXPECT_NEAR(count(Red), count(Green), count(Green) / 3);
+        EXPECT_NEAR(count(Red), count(Green), count(Green) / 3.0);
         const auto full = static_cast<double>(count(Red) + count(Green));
         return (static_cast<double>(std::ssize(picture.pixels) - count(Black)) - full) / full;
     };

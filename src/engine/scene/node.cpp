@@ -42,6 +42,10 @@ void Node::SetParent(Node& parent) {
     Invalidate();
 }
 
+void Node::BringToFront() {
+    SetParent(*_Parent);
+}
+
 std::unique_ptr<Node> Node::Detach() {
     const auto place = std::ranges::find(_Parent->_Children, this, &std::unique_ptr<Node>::get);
     auto self = std::move(*place);

@@ -49,6 +49,7 @@ public:
     bool IsWithin(const Node& other) const;
     /// Makes this the last child of `parent`, keeping its local placement.
     void SetParent(Node& parent);
+    void BringToFront();
 
     /// Hides and stops the subtree at once and frees it at the end of the frame; until then handles to it still read.
     void Destroy();

@@ -40,6 +40,7 @@ void ScriptedServices::AddScore(std::uint32_t board, const std::string& rival, s
 
 void ScriptedServices::AddRivals(std::uint32_t board, int count, std::int64_t best, std::int64_t step) {
     std::vector<Score> scores;
+    scores.reserve(count);
     for (int i = 0; i < count; ++i) scores.push_back(RivalScore("Rival " + std::to_string(i + 1), best - i * step));
     _Real.GetDatabase().Record(Leaderboard(board), scores);
 }
@@ -63,7 +64,7 @@ void ScriptedServices::Poll() {
 }
 
 template <class Answer, class Ask>
-void ScriptedServices::Pass(Call call, Completion<Answer> done, Ask ask) {
+void ScriptedServices::Pass(Call call, Completion<Answer> done, const Ask& ask) {
     ++_Counts[call];
     const Conduct conduct = _Conduct[call];
     if (!conduct.fails && conduct.delay <= 0) return ask(std::move(done));
@@ -71,7 +72,7 @@ void ScriptedServices::Pass(Call call, Completion<Answer> done, Ask ask) {
 }
 
 void ScriptedServices::SignIn(Completion<bool> done) {
-    Pass(Call::SignIn, std::move(done), [this](auto answer) { _Real.SignIn(answer); });
+    Pass(Call::SignIn, std::move(done), [this](const auto& answer) { _Real.SignIn(answer); });
 }
 
 void ScriptedServices::SignOut() {
@@ -80,22 +81,23 @@ void ScriptedServices::SignOut() {
 }
 
 void ScriptedServices::ReportScore(std::int64_t score, const std::string& leaderboard, Completion<bool> done) {
-    Pass(Call::ReportScore, std::move(done), [=, this](auto answer) { _Real.ReportScore(score, leaderboard, answer); });
+    Pass(Call::ReportScore, std::move(done),
+         [=, this](const auto& answer) { _Real.ReportScore(score, leaderboard, answer); });
 }
 
 void ScriptedServices::LoadTopScores(const std::string& leaderboard, int rowCount, Completion<LeaderboardPage> done) {
     Pass(Call::LoadScores, Altered(alterPage, std::move(done)),
-         [=, this](auto answer) { _Real.LoadTopScores(leaderboard, rowCount, answer); });
+         [=, this](const auto& answer) { _Real.LoadTopScores(leaderboard, rowCount, answer); });
 }
 
 void ScriptedServices::LoadMoreScores(const std::string& pageToken, int rowCount, Completion<LeaderboardPage> done) {
     Pass(Call::LoadScores, Altered(alterPage, std::move(done)),
-         [=, this](auto answer) { _Real.LoadMoreScores(pageToken, rowCount, answer); });
+         [=, this](const auto& answer) { _Real.LoadMoreScores(pageToken, rowCount, answer); });
 }
 
 void ScriptedServices::LoadUsers(const std::vector<std::string>& userIds, Completion<engine::UserProfiles> done) {
     Pass(Call::LoadUsers, Altered(alterProfiles, std::move(done)),
-         [=, this](auto answer) { _Real.LoadUsers(userIds, answer); });
+         [=, this](const auto& answer) { _Real.LoadUsers(userIds, answer); });
 }
 
 }  // namespace test

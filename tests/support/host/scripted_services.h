@@ -54,7 +54,7 @@ private:
 
     /// Lets `ask` put the request to the real client when it is due, or fails it then.
     template <class Answer, class Ask>
-    void Pass(Call call, Completion<Answer> done, Ask ask);
+    void Pass(Call call, Completion<Answer> done, const Ask& ask);
 
     host::LocalGameServices _Real;
     std::map<Call, Conduct> _Conduct;

@@ -7,7 +7,9 @@ namespace test {
 
 using namespace std::chrono_literals;
 
+// NOLINTNEXTLINE(bugprone-command-processor): the command is fixed
 LoopbackServer::LoopbackServer() : _Process(popen("exec python3 -B '" LOOPBACK_SERVER_SCRIPT "'", "re")) {
+    // NOLINTNEXTLINE(bugprone-unchecked-string-to-number-conversion): our own script prints the two ports
     if (!_Process || std::fscanf(_Process.get(), "%d %d", &_Port, &_SecurePort) != 2) {
         throw std::runtime_error("The loopback server did not start.");
     }
