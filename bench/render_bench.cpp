@@ -53,7 +53,7 @@ RawImage& AddGame(Node& canvas, const std::shared_ptr<Texture>& texture) {
     return game;
 }
 
-void Play(benchmark::State& state, std::vector<const char*> keywords) {
+void Play(benchmark::State& state, const std::vector<const char*>& keywords) {
     test::App app(test::Bare());
     const auto texture = std::make_shared<Texture>("Game", GameSize);
     const auto material = QX_Application::scenes::MakeFilterMaterial();

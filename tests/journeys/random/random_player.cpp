@@ -103,7 +103,8 @@ void RandomPlayer::Act() {
     for (const Action& action : Actions) total += action.weight;
     int roll = _Dice.Between(1, total);
     for (const Action& action : Actions) {
-        if ((roll -= action.weight) <= 0) return (this->*action.deed)();
+        roll -= action.weight;
+        if (roll <= 0) return (this->*action.deed)();
     }
 }
 

@@ -72,7 +72,7 @@ void ScriptedServices::Pass(Call call, Completion<Answer> done, const Ask& ask) 
 }
 
 void ScriptedServices::SignIn(Completion<bool> done) {
-    Pass(Call::SignIn, std::move(done), [this](const auto& answer) { _Real.SignIn(answer); });
+    Pass(Call::SignIn, std::move(done), [this](auto answer) { _Real.SignIn(std::move(answer)); });
 }
 
 void ScriptedServices::SignOut() {
@@ -82,22 +82,22 @@ void ScriptedServices::SignOut() {
 
 void ScriptedServices::ReportScore(std::int64_t score, const std::string& leaderboard, Completion<bool> done) {
     Pass(Call::ReportScore, std::move(done),
-         [=, this](const auto& answer) { _Real.ReportScore(score, leaderboard, answer); });
+         [=, this](auto answer) { _Real.ReportScore(score, leaderboard, std::move(answer)); });
 }
 
 void ScriptedServices::LoadTopScores(const std::string& leaderboard, int rowCount, Completion<LeaderboardPage> done) {
     Pass(Call::LoadScores, Altered(alterPage, std::move(done)),
-         [=, this](const auto& answer) { _Real.LoadTopScores(leaderboard, rowCount, answer); });
+         [=, this](auto answer) { _Real.LoadTopScores(leaderboard, rowCount, std::move(answer)); });
 }
 
 void ScriptedServices::LoadMoreScores(const std::string& pageToken, int rowCount, Completion<LeaderboardPage> done) {
     Pass(Call::LoadScores, Altered(alterPage, std::move(done)),
-         [=, this](const auto& answer) { _Real.LoadMoreScores(pageToken, rowCount, answer); });
+         [=, this](auto answer) { _Real.LoadMoreScores(pageToken, rowCount, std::move(answer)); });
 }
 
 void ScriptedServices::LoadUsers(const std::vector<std::string>& userIds, Completion<engine::UserProfiles> done) {
     Pass(Call::LoadUsers, Altered(alterProfiles, std::move(done)),
-         [=, this](const auto& answer) { _Real.LoadUsers(userIds, answer); });
+         [=, this](auto answer) { _Real.LoadUsers(userIds, std::move(answer)); });
 }
 
 }  // namespace test
