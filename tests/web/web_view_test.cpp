@@ -106,7 +106,7 @@ TEST(WebModule, IsAloneInLinkingWebKit) {
         return test::OutputOf("ldd '" + (host::ProgramFolder() / file).string() + "'");
     };
     EXPECT_THAT(libraries(host::WebModuleFile), HasSubstr("libWPEWebKit"));
-    EXPECT_THAT(libraries("veltrax"), testing::AllOf(HasSubstr("libcurl"), testing::Not(HasSubstr("libWPE"))));
+    EXPECT_THAT(libraries("veltrax"), testing::AllOf(HasSubstr("libSDL2"), testing::Not(HasSubstr("libWPE"))));
 }
 
 }  // namespace
