@@ -9,6 +9,8 @@ std::span<const float> Mixer::Mix(float seconds) {
     _FramesOwed += static_cast<double>(seconds) * SampleRate;
     const double frames = std::floor(_FramesOwed);
     _FramesOwed -= frames;
+    // Rounding makes a frame one sample longer now and then.
+    _Mix.reserve(static_cast<std::size_t>(seconds * SampleRate + 2) * AudioClip::Channels);
     _Mix.assign(static_cast<std::size_t>(frames) * AudioClip::Channels, 0.0F);
 
     std::erase_if(_Players, [](const auto& player) { return !player; });
