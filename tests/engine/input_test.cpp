@@ -1,7 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/controls/key_finger.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/devices/axis_names.h"
 #include "engine/ui/image.h"
 #include "support/players/player.h"
 
@@ -159,6 +162,44 @@ TEST_F(InputTest, JoysticksAreReadByNameAndReleasedWhenUnplugged) {
     EXPECT_THAT(GetInput().GetJoystickNames(), ElementsAre("Keyboard", ""));
     EXPECT_EQ(GetInput().GetAxis("xbox2_left_trigger"), 0);
     EXPECT_FALSE(GetInput().GetKey(KeyCode{373}));
+}
+
+TEST_F(InputTest, EachOfThe224AxisNamesReadsItsOwnAxis) {
+    struct Named {
+        int joystick;
+        int axis;
+        std::string_view name;
+    };
+    // Positions count from 0, the names' joystick numbers from 1.
+    constexpr Named Samples[] = {
+        {0, 1, "leftstick1horizontal"},  {0, 2, "leftstick1vertical"},     {0, 3, "joystick1_right_trigger"},
+        {0, 4, "rightstick1horizontal"}, {0, 5, "rightstick1vertical"},    {0, 6, "dpad1_horizontal"},
+        {0, 7, "dpad1_vertical"},        {0, 8, "joystick1_left_trigger"}, {0, 9, "joystick1Axis9"},
+        {0, 10, "joystick1Axis10"},      {0, 11, "Joystick1Axis11"},       {0, 12, "xbox1_right_trigger"},
+        {0, 13, "xbox1_left_trigger"},   {0, 14, "Joystick1Axis14"},       {1, 1, "leftstick2horizontal"},
+        {3, 9, "joystick4Axis9"},        {3, 13, "xbox4_left_trigger"},    {3, 28, "Joystick4Axis28"},
+        {4, 1, "Joystick5Axis1"},        {4, 13, "Joystick5Axis13"},       {7, 28, "Joystick8Axis28"},
+    };
+    for (const auto& [joystick, axis, name] : Samples) EXPECT_EQ(AxisNameOf(joystick, axis), name);
+    for (const auto& [joystick, axis] : {std::pair{0, 0}, {0, 29}, {-1, 1}, {8, 1}}) {
+        EXPECT_EQ(AxisNameOf(joystick, axis), "") << joystick << ", " << axis;
+    }
+
+    std::set<std::string_view> names;
+    for (int joystick = 0; joystick < JoystickCount; ++joystick) {
+        app.Devices().SetJoystickName(joystick, "Pad");
+        for (int axis = 1; axis <= JoystickAxisCount; ++axis) {
+            app.Devices().SetAxis(joystick, axis, static_cast<float>(joystick * 30 + axis) / 256);
+            names.insert(AxisNameOf(joystick, axis));
+        }
+    }
+    EXPECT_EQ(names.size(), 224U);
+    for (int joystick = 0; joystick < JoystickCount; ++joystick) {
+        for (int axis = 1; axis <= JoystickAxisCount; ++axis) {
+            ASSERT_EQ(GetInput().GetAxis(AxisNameOf(joystick, axis)), static_cast<float>(joystick * 30 + axis) / 256)
+                << AxisNameOf(joystick, axis);
+        }
+    }
 }
 
 }  // namespace
