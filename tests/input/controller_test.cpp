@@ -1,6 +1,7 @@
 #include "input/variants/console_controller.h"
 #include "input/variants/pc_controller.h"
 #include "input_fixture.h"
+#include "support/stages/pad.h"
 
 namespace QX_Framework {
 namespace {
@@ -134,16 +135,20 @@ TEST_F(Controllers, AConfigurationMatchesOnlyItsNameAtItsPlace) {
     EXPECT_FALSE(Input().IsConnectedPad(Pad2));
 }
 
-TEST_F(Controllers, SwitchingThemOffLetsGoOfWhatTheyHold) {
+TEST_F(Controllers, SwitchingThemOffLetsGoOfWhatTheyHoldAndGivesPad1BackToTheScreen) {
     player.Plug(1, "Stick");
     player.Plug(2, "Wheel");
     Configure({Config("Stick", 1), Config("Wheel", 2)});
     player.Hold(JoystickButton(1, 6));
     player.Hold(JoystickButton(2, 6));
+    test::ShowPad();
+    player.FingerDown(0, test::PadPoint(VirtualButtonID::A));
+    EXPECT_THAT(Held(Pad1), ElementsAre(X)) << "the controller drives pad 1, not the on-screen pad";
+
     Input().SetEnableBluetoothPad(false);
     app.Step();
     EXPECT_TRUE(Input().IsConnectedPad(Pad1));
-    EXPECT_THAT(Held(Pad1), IsEmpty());
+    EXPECT_THAT(Held(Pad1), ElementsAre(Y)) << "the finger that rests on A";
     EXPECT_THAT(Held(Pad2), IsEmpty());
 }
 

@@ -167,6 +167,9 @@ TEST_F(VirtualPad, ARebuiltPadKeepsItsSettings) {
     layout._Buttons[ID::B] = {{-40, 25}, 0.75F};
     Input().SetPadLayout(layout);
     Input().SetAlphaVirtualPad(0.5F);
+    Input().SetScaleVirtualPad(0.8F);
+    Input().SetStickTypeVirtualPad(false);
+    Input().SetRaycastVirtualPad(false);
     const engine::Handle<engine::Node> before = PadControl(ID::B);
 
     test::ShowPad(DisplayDirection::Prtrait);
@@ -174,7 +177,18 @@ TEST_F(VirtualPad, ARebuiltPadKeepsItsSettings) {
     EXPECT_FALSE(before);
     EXPECT_THAT(PadControl(ID::B).GetLocalPosition(), IsNear(Vec2(-40, 25)));
     EXPECT_EQ(PadControl(ID::B).GetScale(), Vec2(0.75F));
+    EXPECT_EQ(PadControl(ID::B).GetParent()->GetParent()->GetScale(), Vec2(0.8F)) << "the pad's own scale";
     EXPECT_EQ(Input().GetVirtualButton().Root().GetOpacity(), 0.5F);
+    EXPECT_FALSE(Input().GetVirtualButton().Root().TakesPointer());
+
+    const engine::Handle<engine::Node> portrait = PadControl(ID::B);
+    Input().SetTypeVirtualPad(VirtualPadType::Arcade);
+    app.Step();
+    EXPECT_FALSE(portrait) << "another type is another pad";
+    Input().SetRaycastVirtualPad(true);
+    player.FingerDown(0, PadPoint(ID::StickL, {60, 0}));
+    EXPECT_THAT(Stick(), IsNear(Vec2(0.6F, 0))) << "a fixed stick";
+    EXPECT_THAT(PadControl(ID::B).GetLocalPosition(), IsNear(Vec2(-40, 25)));
 }
 
 TEST_F(VirtualPad, AForcedPressedLookOutlastsPressesAndFocusLosses) {
