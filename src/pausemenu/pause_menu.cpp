@@ -11,6 +11,7 @@
 #include "gui/slots/gui_profile_setting_menu.h"
 #include "gui/slots/gui_save_menu.h"
 #include "pausemenu/layout/gui_pad_layout_menu.h"
+#include "pausemenu/pages/using_game_configuration_menu.h"
 #include "ranking/ranking_full_screen_root.h"
 
 namespace QX_Application {
@@ -51,9 +52,8 @@ void PauseMenu::Init(bool vertical, PauseMenuLook look, const Game& game) {
     _Status = &game.playerInfomation.Status();
     _AutoRapidManager = &game.autoRapidManager;
     _GameMode = game.gameMode;
-    _NowGameConfigSave = GetGameConfigSaveData();
     // As the pages would show it, or merely opening them would count as a change.
-    _NowGameConfigSave.Repair();
+    _NowGameConfigSave = UsingGameConfigurationMenu::AsShown(GetGameConfigSaveData());
 
     _Parent->SetActive(true);
     OpenFrame(ID::TitleTop);

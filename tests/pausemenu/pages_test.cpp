@@ -43,6 +43,19 @@ TEST_F(Pages, TimesArePackedDecimalAndOneOutOfRangeShowsItsDefault) {
     }
 }
 
+TEST_F(Pages, AYesOrNoSettingThatIsNeitherShowsAsNo) {
+    using Builder = UsingGameConfigurationMenu;
+    for (const auto& [stored, readBack] : std::vector<std::pair<std::uint8_t, int>>{{0, 0}, {1, 1}, {7, 1}}) {
+        auto record = GameConfigSaveData::Reset();
+        record._StoryMode = record._DemoSound = stored;
+        for (const auto mode : {Builder::Mode::TopMenu, Builder::Mode::DetailSettingMenu}) {
+            const auto menu = Builder::CreateGameConfiguration(scenes::OptionRow, root, record, mode, -1);
+            const auto read = Builder::CreateDisplaySaveData(*menu, record, mode);
+            EXPECT_EQ(mode == Builder::Mode::TopMenu ? read._StoryMode : read._DemoSound, readBack) << int{stored};
+        }
+    }
+}
+
 TEST_F(Pages, AnAngleOrPlayAreaThatIsNotListedBecomesTheFirst) {
     using Builder = UsingVirtualPadConfigurationMenu;
     auto stored = VirtualPadConfigSaveData::Reset();

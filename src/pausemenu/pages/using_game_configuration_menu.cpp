@@ -61,12 +61,20 @@ SettingsPage<Game> Page(Builder::Mode mode) {
 
 }  // namespace
 
+Game UsingGameConfigurationMenu::AsShown(Game gameConfig) {
+    // Only 0 is yes, so any other value shows the first text, no.
+    for (std::uint8_t Game::*yesNo : {&Game::_StoryMode, &Game::_DemoSound, &Game::_PlayManual}) {
+        if (gameConfig.*yesNo > 1) gameConfig.*yesNo = 1;
+    }
+    gameConfig.Repair();
+    return gameConfig;
+}
+
 std::unique_ptr<GUISingleMenu> UsingGameConfigurationMenu::CreateGameConfiguration(const RowTemplate& itemTemplate,
                                                                                    engine::Node& rootObject,
                                                                                    Game configurationData, Mode mode,
                                                                                    int selectCursor) {
-    configurationData.Repair();
-    return Page(mode).Create(itemTemplate, rootObject, configurationData, selectCursor);
+    return Page(mode).Create(itemTemplate, rootObject, AsShown(configurationData), selectCursor);
 }
 
 PageState<Game> UsingGameConfigurationMenu::CalcurateGameConfiguration(const GUISingleMenu& gameConfiguration,
@@ -89,8 +97,7 @@ Game UsingGameConfigurationMenu::InitilizeDisplay(GUISingleMenu& gameConfigurati
 }
 
 Game UsingGameConfigurationMenu::SetDisplay(GUISingleMenu& gameConfiguration, Mode mode, Game gameConfig) {
-    gameConfig.Repair();
-    return Page(mode).Show(gameConfiguration, gameConfig);
+    return Page(mode).Show(gameConfiguration, AsShown(gameConfig));
 }
 
 ValueLabels UsingGameConfigurationMenu::GetDifficultyValueTexts() {

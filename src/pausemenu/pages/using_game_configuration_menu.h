@@ -12,7 +12,11 @@ class UsingGameConfigurationMenu {
 public:
     enum class Mode { TopMenu, DetailSettingMenu };
 
-    /// A setting that is out of range shows as its default.
+    /// The record as the pages show it: a yes-or-no setting that is neither shows as no, any other setting that is out
+    /// of range as its default.
+    static GameConfigSaveData AsShown(GameConfigSaveData gameConfig);
+
+    /// Shows the record `AsShown`.
     static std::unique_ptr<GUISingleMenu> CreateGameConfiguration(const RowTemplate& itemTemplate,
                                                                   engine::Node& rootObject,
                                                                   GameConfigSaveData configurationData, Mode mode,

@@ -29,8 +29,7 @@ const PauseMenu::GamePage& PauseMenu::CurrentGamePage() const {
 }
 
 void PauseMenu::OpenGameSettings() {
-    _EditGameConfigSave = GetGameConfigSaveData();
-    _EditGameConfigSave.Repair();
+    _EditGameConfigSave = Builder::AsShown(GetGameConfigSaveData());
     OpenGameTopPage(ID::Difficulty);
 }
 
