@@ -139,6 +139,23 @@ TEST_F(TitleOnline, SigningOutWhileAKeptScoreIsOnItsWayReturnsToRest) {
     EXPECT_TRUE(IsScoreKept());
 }
 
+TEST_F(TitleOnline, AViewOpenWhileSigningOutStillScrollsItsRows) {
+    player.SetUpController();
+    player.HoldRank(Tarvosk, 13);
+    player.Arrive();
+    player.TapRankingBadge(Mode::Tarvosk);
+    player.Tap(Text::TitleLogout);
+    EXPECT_TRUE(player.Sees("Rival 1"));
+    player.Push(PadAxis::Down);
+    EXPECT_FALSE(player.Sees("Rival 1"));
+    EXPECT_TRUE(player.Sees("Rival 11"));
+
+    player.TapNode("ButtonCross");
+    EXPECT_TRUE(player.IsAtRest());
+    EXPECT_TRUE(player.Sees(Text::TitleLogin));
+    EXPECT_EQ(player.TrophyOf(Mode::Tarvosk), std::nullopt);
+}
+
 TEST_F(TitleOnline, SigningOutClearsTheBadgesAndSigningInLeavesThemSo) {
     player.HoldRank(Original, 1);
     player.Arrive();
