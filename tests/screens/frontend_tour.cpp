@@ -48,6 +48,14 @@ const test::Tour Registration("registration", [](test::Visit& visit) {
     visit.Show("registration");
     visit.player.TapNode("ButtonCross");
     visit.Show("registration-incomplete");
+    visit.player.Tap(T::CommonClose);
+    visit.player.TapNode("ProfileName");
+    visit.player.Type("Night Rider");
+    visit.player.Press(engine::KeyCode::Return);
+    visit.player.TapNode("ProfileCountry");
+    visit.player.TapNode("CountryListRow", 2);
+    visit.player.TapNode("ButtonCross");
+    visit.Show("registration-confirm");
 });
 
 }  // namespace
