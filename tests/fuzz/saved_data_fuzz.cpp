@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "input/axis_name_define.h"
+#include "localisation/country_index.h"
 #include "support/app.h"
 
 namespace QX_Application {
@@ -13,12 +15,45 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
-/// Usable settings need no repair when they are stored and read again.
+void RequireWithin(int value, int min, int max) {
+    Require(value >= min && value <= max);
+}
+
+/// Every loaded number that picks an entry of a table or a list names one that exists.
+void RequireIndexesFit(const StoredSettings& settings) {
+    const DisplayConfigSaveData& display = settings._DisplayConfig;
+    RequireWithin(display._Direction, 0, static_cast<int>(DisplayDirection::Num) - 1);
+    RequireWithin(display._BackGroundImage, 0, DisplayConfigSaveData::BackGroundImageNum - 1);
+    for (const int layout : display._Layout) {
+        Require(layout <= DisplayLayout::ID_ScoreLandscape || layout == DisplayLayout::ID_MiddlePortrait ||
+                layout >= DisplayLayout::ID_DotByDotPortrait);
+        RequireWithin(layout, DisplayLayout::ID_MiddleLandscape, DisplayLayout::ID_CustomPortrait);
+    }
+    for (const auto& player : settings._ButtonConfig._Player) {
+        for (const PadButton button : ButtonConfigSaveData::PadButtons) {
+            RequireWithin(player[button].ButtonID, MorvaneButton::A, MorvaneButton::OFF);
+        }
+    }
+    const ControllerConfigSaveData& controllers = settings._ControllerConfig;
+    RequireWithin(controllers.Player1SlotId, -1, ControllerConfigSaveData::ConfigNum - 1);
+    RequireWithin(controllers.Player2SlotId, -1, ControllerConfigSaveData::ConfigNum - 1);
+    for (const auto& slot : controllers.Configs) RequireWithin(slot.JoystickIndex, -1, AxisNameDefine::JoystickNum - 1);
+    RequireWithin(settings._UserConfig._QuickStartGameMode, EmuraterDefine::GameModeOriginal,
+                  EmuraterDefine::GameModeTarvosk);
+    RequireWithin(settings._VirtualPadConfig._StickType, 0, 1);
+    RequireWithin(settings._ProfileConfig._Country, 0, static_cast<int>(CountryIndex::Num) - 1);
+    for (const GameConfigSaveData& game : {settings._GameConfigOriginal, settings._GameConfigOverSea}) {
+        RequireWithin(game._Difficulty, 0, 7);
+        RequireWithin(game._Continue, 0, 100);
+        for (const int choice : {game._StoryMode, game._DemoSound, game._PlayManual}) RequireWithin(choice, 0, 1);
+    }
+}
+
+/// Usable settings point only at what exists, and need no repair when they are stored and read again.
 void RequireUsable(const StoredSettings& settings) {
+    RequireIndexesFit(settings);
     const auto again = StoredSettings::FromJson(settings.ToJson());
     Require(again && again->SettingsRecords::operator==(settings));
-    Require(settings._DisplayConfig.GetDirection() < DisplayDirection::Num);
-    Require(settings._ControllerConfig.Player1SlotId < ControllerConfigSaveData::ConfigNum);
 }
 
 void ReadText(std::string_view text) {
