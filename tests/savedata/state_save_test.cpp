@@ -43,6 +43,19 @@ TEST_F(Slots, AShortBlobOrAnImpossibleTimeLeavesTheSlotAsItWas) {
     }
 }
 
+TEST_F(Slots, SettingsThatASlotCarriesOutsideTheirListsComeBackAsDefaults) {
+    // Level 10, no story, with demo sound, play time 1 m 30 s, continue time 0 m 75 s and 101 continues.
+    const std::string settings = "\x09\x01\x00\x00\x30\x01\x00\x65\x75\0\0\0\0\0\0\0"s;
+    store.Set("Original2", Encode(std::string(8 + StateSave::ThumbnailSize, '\0') + settings + "core"));
+    app.Settings().LoadStateSaves(0);
+
+    GameConfigSaveData expected = GameConfigSaveData::Reset();
+    expected._StoryMode = 1;
+    expected._PlayTimeMin = 0x01;
+    expected._PlayTimeSec = 0x30;
+    EXPECT_EQ(GameConfigSaveData::ConvertToInstance(app.Settings().GetStateSave(2)._GameSetting), expected);
+}
+
 TEST_F(Slots, AWriteOrDeleteThatFailsChangesNeitherSlotNorFlag) {
     SavedataInfomation& settings = app.Settings();
     ASSERT_TRUE(settings.WriteStateSave(0, 0, {1}, Thumbnail(1)));
