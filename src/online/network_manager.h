@@ -57,10 +57,11 @@ public:
     /// Tells a network failure from an ordinary answer without data.
     virtual bool IsNetworkError(const NetworkResult& /*result*/) const { return false; }
 
-    virtual void SetDialogTemplate(DialogTemplate dialogTemplate, DialogTemplate virtialDialogTemplate) = 0;
-    virtual void SetDialogParent(engine::Handle<engine::Node> dialogParent) = 0;
-    virtual void SetNetworkErrorMessageLabel(NetworkErrorUtility::NetworkError networkError, int label) = 0;
-    virtual void SetNetworkErrorButtonLabel(int yesLabel, int noLabel, int closeLabel) = 0;
+    // A manager that shows no error dialogs can leave these four alone.
+    virtual void SetDialogTemplate(DialogTemplate /*dialogTemplate*/, DialogTemplate /*virtialDialogTemplate*/) {}
+    virtual void SetDialogParent(engine::Handle<engine::Node> /*dialogParent*/) {}
+    virtual void SetNetworkErrorMessageLabel(NetworkErrorUtility::NetworkError /*networkError*/, int /*label*/) {}
+    virtual void SetNetworkErrorButtonLabel(int /*yesLabel*/, int /*noLabel*/, int /*closeLabel*/) {}
 
     /// Once a frame, after the flows.
     virtual void Process() = 0;
@@ -80,9 +81,10 @@ public:
     /// For a caller that ends while one of the requests above may be pending.
     virtual void RemoveCallbacks() = 0;
 
-    /// `RemoveCallbacks` leaves these two callbacks in place, so they reach their owner through a handle.
-    virtual void RequestLogin(RequestLoginDelegate callback) = 0;
-    virtual void RequestLogout(RequestLogoutDelegate callback) = 0;
+    /// `RemoveCallbacks` leaves these two callbacks in place, so they reach their owner through a handle. Services
+    /// without accounts never answer them.
+    virtual void RequestLogin(RequestLoginDelegate /*callback*/) {}
+    virtual void RequestLogout(RequestLogoutDelegate /*callback*/) {}
     virtual bool IsLogin() const { return true; }
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/battle/network_message.h"
+#include "online/battle/packet_utility.h"
 #include "support/app.h"
 #include "support/network/loopback_battle.h"
 
@@ -18,6 +19,8 @@ TEST(BattleMessages, TravelBigEndianInTheirFixedLayouts) {
     EXPECT_THAT(SyncReplyMessage::Convert({0x01020304}), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(InputAckMessage::Export(Bytes{0xFF, 0xFF, 0xFF, 0xFE}).value()._AckFrame, -2);
     EXPECT_EQ(InputMessage::Convert({}).size(), 27U);
+    EXPECT_EQ(PacketUtility::BitReverse(0x01020380U), 0x80030201U);
+    EXPECT_EQ(PacketUtility::BitReverse(std::int32_t{1}), 0x01000000);
     EXPECT_EQ(InputMessage::Convert({{{-1, false}, {0x102, true}}, 7, -2, true, {0x80000001, 0x10}}), TwoInputs);
 
     Bytes withoutFlag = TwoInputs;

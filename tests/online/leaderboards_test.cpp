@@ -88,6 +88,12 @@ TEST_F(Leaderboards, BothListsCanBeUnderWayAtOnce) {
 TEST_F(Leaderboards, SomeRequestsAreAnsweredBeforeTheyReturn) {
     Manager().RequestRankingResetScroe(0, {}, Keep());
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre(Answer{.success = true, .networkError = true}));
+    std::vector<QX_Framework::UserProfileInfomation> profiles;
+    Manager().RequestUserProfiles([&](bool success, const auto& profile) {
+        if (success) profiles.push_back(profile);
+    });
+    ASSERT_EQ(profiles.size(), 1U);
+    EXPECT_FALSE(profiles[0].userName);
 
     testing::MockFunction<void(bool)> signedOut;
     EXPECT_CALL(signedOut, Call(true));
