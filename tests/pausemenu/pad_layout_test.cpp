@@ -163,6 +163,20 @@ TEST_F(PadLayoutEditor, ShowsHiddenButtonsUntilItEndsAndPressesNone) {
     EXPECT_TRUE(player.Sees("L1"));
 }
 
+TEST_F(PadLayoutEditor, OnceClosedItMovesNothingMore) {
+    Open();
+    const Vec2 start = PadPoint(ID::L1);
+    const Vec2 unit = PadPoint(ID::L1, {0, 1}) - start;
+    player.FingerDown(0, start);
+    player.FingerMove(0, start + unit * 20.0F);
+    editor->SetInputBack();
+    app.Step(2);
+    player.FingerMove(0, start + unit * 60.0F);
+    EXPECT_FALSE(editor->IsOpen());
+    EXPECT_THAT(Entry(ID::L1)._Position, IsNear(Vec2(0, 20)));
+    player.FingerUp(0);
+}
+
 TEST_F(PadLayoutEditor, FollowsAResizedWindow) {
     Open();
     app.Host().window = {2400, 1080};

@@ -121,7 +121,8 @@ void GUIPadLayoutMenu::PressScaleCursor() {
 }
 
 void GUIPadLayoutMenu::Calc() {
-    if (std::exchange(_IsInputBack, false)) return Close();
+    // Once asked to close it stays closed, even under a finger that is still dragging.
+    if (_IsInputBack) return Close();
     if (!_Canvas || !_VirtualButton) return;
 
     switch (_State) {

@@ -31,7 +31,7 @@ public:
     bool IsOpen() const { return _IsOpen; }
     /// For the display direction that was current at `Init`.
     const PadLayoutInfo& GetInfo() const { return _Layout; }
-    /// The next `Calc` closes the editor.
+    /// The next `Calc` closes the editor, and no later one edits.
     void SetInputBack() { _IsInputBack = true; }
 
 private:
