@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "emulator/auto_rapid_manager.h"
+#include "pausemenu/pages/using_button_configuration_menu.h"
 #include "pausemenu/pages/using_display_configuration_menu.h"
 #include "pausemenu/pages/using_game_configuration_menu.h"
 #include "pausemenu/pages/using_virtual_pad_configuration_menu.h"
@@ -67,6 +69,42 @@ TEST_F(Pages, AnAngleOrPlayAreaThatIsNotListedBecomesTheFirst) {
     EXPECT_TRUE(left.changeSaveData);
     EXPECT_EQ(left.record._ObliqueInputSensitivity, 550);
     EXPECT_EQ(left.record._StickLengthMin, 0);
+}
+
+TEST_F(Pages, ARapidFireSpeedThatTheSliderLacksShowsAndReadsAsOff) {
+    using Builder = UsingButtonConfigurationMenu;
+    auto stored = ButtonConfigSaveData::Reset();
+    stored.Player1().ButtonB = {MorvaneButton::B, 1};
+    stored.Player1().ButtonX = {MorvaneButton::C, 7};
+    stored.Player1().ButtonY = {MorvaneButton::A, 20};
+    const auto menu = Builder::CreateButtonConfiguration(scenes::TwoValueRow, root, stored);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("x 20"));
+
+    const auto read = Builder::CreateDisplaySaveData(*menu, stored, AutoRapidManager());
+    EXPECT_EQ(read.Player1().ButtonB, (ButtonConfigSaveData::ButtonInfo{MorvaneButton::B, 0}));
+    EXPECT_EQ(read.Player1().ButtonX, (ButtonConfigSaveData::ButtonInfo{MorvaneButton::C, 0}));
+    EXPECT_EQ(read.Player1().ButtonY, stored.Player1().ButtonY);
+    EXPECT_EQ(read.Player2(), stored.Player2());
+}
+
+TEST_F(Pages, TheOrientationListIsNotInTheOrderOfTheDirections) {
+    using Builder = UsingDisplayConfigurationMenu;
+    for (const auto& [direction, shown] :
+         std::vector<std::pair<DisplayDirection, const char*>>{{DisplayDirection::LandScape, "Horizontal 1"},
+                                                               {DisplayDirection::LandScapeUpsideDown, "Horizontal 2"},
+                                                               {DisplayDirection::Prtrait, "Vertical 1"},
+                                                               {DisplayDirection::PrtraitUpsideDown, "Vertical 2"}}) {
+        auto stored = DisplayConfigSaveData::Reset();
+        stored.SetDirection(direction);
+        const auto menu = Builder::CreateDisplayConfiguration(scenes::OptionRow, root, stored, Builder::Mode::TopMenu,
+                                                              PauseMenuID::Layout);
+        player.Settle();
+        EXPECT_TRUE(player.Sees(shown)) << shown;
+        const auto read = Builder::CalcurateDisplayConfiguration(*menu, stored, stored, Builder::Mode::TopMenu, true);
+        EXPECT_EQ(read.record.GetDirection(), direction) << shown;
+        EXPECT_FALSE(read.changeSaveData) << shown;
+    }
 }
 
 TEST(FilterSlider, OpensOnTheNearestStep) {
