@@ -133,6 +133,7 @@ TEST_P(SettingsPages, EachPlayersButtonsAreAssignedAndRestoredApart) {
 TEST_P(SettingsPages, TheButtonPageCannotBeLeftWithoutStartAndCredit) {
     player.StartGame(Mode::Original);
     player.OpenPage(ID::SettingMenuButton);
+    EXPECT_NEAR(PadOpacity(), 128 / 255.0F, 1e-3) << "the pad shows through behind the page";
     for (const int row : {ID::ButtonP1L1, ID::ButtonP1R1}) {
         player.Change(row);
         player.Return();
@@ -147,6 +148,7 @@ TEST_P(SettingsPages, TheButtonPageCannotBeLeftWithoutStartAndCredit) {
     }
     player.Close();
     player.WaitForGame();
+    EXPECT_EQ(PadOpacity(), 1) << "the game shows the pad as stored";
 }
 
 TEST_P(SettingsPages, VolumesAreHeardAtOnce) {
