@@ -38,6 +38,20 @@ const test::Tour ControllerSetUp("controllers", [](test::Visit& visit) {
     player.Keep();
     player.Return();
     show("list");
+
+    player.Tap(Name);
+    player.Tap(Text::ControllerItem3);
+    show("asks-replace");
+    player.Answer(Text::DialogControllerSlotConfirm, false);
+    player.Return();
+    player.Tap("Keyboard");
+    player.Tap(Text::ControllerItem4);
+    show("slot-empty");
+    player.Dismiss(Text::DialogControllerSlotEmpty);
+    player.Unplug(1);
+    player.Unplug(0);
+    player.Return();
+    show("not-found");
 });
 
 }  // namespace
