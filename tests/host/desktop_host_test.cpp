@@ -135,6 +135,9 @@ TEST_F(DesktopPads, AKnownControllerFitsTheDefaultMap) {
     controller.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
     EXPECT_THAT(HeldOn(PadID::Pad2), ElementsAre(L2));
     EXPECT_EQ(pads.GetAxis(PadID::Pad2, StickL), Vec2(0, 1));
+    controller.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+    controller.SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_THAT(HeldOn(PadID::Pad2), ElementsAre(R2));
 }
 
 TEST_F(DesktopPads, AControllerIsMatchedAgainWhenItIsPluggedBackIn) {
