@@ -58,8 +58,10 @@ public:
     virtual bool IsNetworkError(const NetworkResult& /*result*/) const { return false; }
 
     // A manager that shows no error dialogs can leave these four alone.
+    // NOLINTBEGIN(performance-unnecessary-value-param): a manager that uses them keeps what it is given
     virtual void SetDialogTemplate(DialogTemplate /*dialogTemplate*/, DialogTemplate /*virtialDialogTemplate*/) {}
     virtual void SetDialogParent(engine::Handle<engine::Node> /*dialogParent*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual void SetNetworkErrorMessageLabel(NetworkErrorUtility::NetworkError /*networkError*/, int /*label*/) {}
     virtual void SetNetworkErrorButtonLabel(int /*yesLabel*/, int /*noLabel*/, int /*closeLabel*/) {}
 
@@ -83,8 +85,10 @@ public:
 
     /// `RemoveCallbacks` leaves these two callbacks in place, so they reach their owner through a handle. Services
     /// without accounts never answer them.
+    // NOLINTBEGIN(performance-unnecessary-value-param): a manager with accounts keeps the callback until it answers
     virtual void RequestLogin(RequestLoginDelegate /*callback*/) {}
     virtual void RequestLogout(RequestLogoutDelegate /*callback*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual bool IsLogin() const { return true; }
 };
 
