@@ -5,7 +5,8 @@
 
 namespace QX_Framework {
 
-/// Which way up the player holds the screen. It is a setting: screens turn themselves, the window never does.
+/// Which way up the player holds the screen. It is a setting of the application, not of the device: screens turn
+/// themselves for it.
 enum class DisplayDirection { LandScape, Prtrait, PrtraitUpsideDown, LandScapeUpsideDown, Num };
 
 constexpr bool IsLandscape(DisplayDirection direction) {

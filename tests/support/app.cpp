@@ -49,6 +49,30 @@ host::Bitmap TurnedLeft(const host::Bitmap& picture) {
 
 }  // namespace
 
+FlowID RunningFlow() {
+    const auto entry = ApplicationEntry::Instance();
+    if (!entry) return FlowID::Non;
+    const FlowManager& flows = entry->GetFrameworkRoot().GetFlowManager();
+    return flows.GetStat() == FlowManager::Stat::Active ? flows.GetFlowID() : FlowID::Non;
+}
+
+void ChangeStoredSettings(engine::Host& host, const std::function<void(SavedataInfomation&)>& change) {
+    const engine::Engine engine(host);
+    Install();
+    AndroidhSaveDataManager store(host.GetStore());
+    SavedataInfomation settings;
+    if (const auto stored = store.ConfigLoad()) {
+        settings.ConfigDataConvertAndExport(SaveDataInfomationUtility::ConvertToStringFromByte(*stored));
+    }
+    change(settings);
+    if (!settings.Commit()) throw std::runtime_error("The settings were not stored");
+}
+
+host::Bitmap TurnedCounterClockwise(host::Bitmap picture, float degrees) {
+    for (long turns = std::lround(degrees / 90) & 3; turns > 0; --turns) picture = TurnedLeft(picture);
+    return picture;
+}
+
 App::App(Setup setup) : _Setup(std::move(setup)), _Host(_Data.Path()) {
     _Host.language = _Setup.language;
     _Host.window = _Setup.window;
@@ -88,10 +112,7 @@ void App::StartAt(FlowID flow, std::function<void(PlayerInfomation&)> prepare) {
 }
 
 FlowID App::Flow() const {
-    const auto entry = ApplicationEntry::Instance();
-    if (!entry) return FlowID::Non;
-    const FlowManager& flows = entry->GetFrameworkRoot().GetFlowManager();
-    return flows.GetStat() == FlowManager::Stat::Active ? flows.GetFlowID() : FlowID::Non;
+    return RunningFlow();
 }
 
 void App::WaitForFlow(FlowID flow, float seconds) {
@@ -106,20 +127,9 @@ PlayerInfomation& App::Information() const {
 }
 
 void App::ChangeSettings(const std::function<void(SavedataInfomation&)>& change) {
-    const auto commit = [&](SavedataInfomation& settings) {
-        change(settings);
-        if (!settings.Commit()) throw std::runtime_error("The settings were not stored");
-    };
-    if (_Engine) return commit(Settings());
-
-    const engine::Engine engine(_Host);
-    Install();
-    AndroidhSaveDataManager store(_Host.GetStore());
-    SavedataInfomation settings;
-    if (const auto stored = store.ConfigLoad()) {
-        settings.ConfigDataConvertAndExport(SaveDataInfomationUtility::ConvertToStringFromByte(*stored));
-    }
-    commit(settings);
+    if (!_Engine) return ChangeStoredSettings(_Host, change);
+    change(Settings());
+    if (!Settings().Commit()) throw std::runtime_error("The settings were not stored");
 }
 
 void App::Restart() {
@@ -154,9 +164,8 @@ host::Bitmap App::TakePicture() {
 }
 
 void App::SavePicture(const std::filesystem::path& file, float degrees) {
-    host::Bitmap picture = TakePicture();
-    for (long turns = std::lround(degrees / 90) & 3; turns > 0; --turns) picture = TurnedLeft(picture);
-    if (!host::WritePng(picture, file)) throw std::runtime_error("Cannot write " + file.string());
+    if (!host::WritePng(TurnedCounterClockwise(TakePicture(), degrees), file))
+        throw std::runtime_error("Cannot write " + file.string());
 }
 
 engine::Node& AddCanvas(int order) {

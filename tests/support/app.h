@@ -86,4 +86,11 @@ private:
 /// A new canvas in the current scene.
 engine::Node& AddCanvas(int order = 0);
 
+/// The flow that has control in the running application; `Non` during the start-up and between two flows.
+QX_Framework::FlowID RunningFlow();
+/// Changes and commits the settings in the host's store, while no application runs on it.
+void ChangeStoredSettings(engine::Host& host, const std::function<void(QX_Application::SavedataInfomation&)>& change);
+/// Turned counter-clockwise by a multiple of 90 degrees, as the gallery turns its pictures upright.
+host::Bitmap TurnedCounterClockwise(host::Bitmap picture, float degrees);
+
 }  // namespace test

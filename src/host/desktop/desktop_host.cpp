@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/host/http_client.h"
+#include "framework/screen_wrapper.h"
 #include "host/desktop/keyboard.h"
 #include "host/keyboard_joystick.h"
 
@@ -42,6 +43,22 @@ bool IsControllerPress(const SDL_Event& event) {
     return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 
+/// F11 or Alt+Enter, which the game never sees.
+bool IsFullScreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+/// The application turns its canvas for the way the player holds the screen. Nobody turns a monitor, so the window
+/// turns the picture back, as the player's hands would turn a phone.
+QuarterTurn TurnForDisplayDirection() {
+    using QX_Framework::ScreenWrapper;
+    if (!ScreenWrapper::IsInstantated()) return {};
+    return QuarterTurn::Of(-ScreenWrapper::Instance().GetCanvasRotation());
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder)
@@ -56,7 +73,7 @@ void DesktopHost::Run(const std::function<void()>& launch) {
     while (!_Quit) {
         _SettingUp = !_Window.HasHadPicture();
         if (!_SettingUp) std::this_thread::sleep_until(_Pacer.NextDeadline(FramePacer::Clock::now()));
-        engine.Step(_Pacer.GetFrameTime(), &_Window);
+        engine.Step(_Pacer.GetFrameTime(), &_Screen);
     }
 }
 
@@ -69,6 +86,7 @@ void DesktopHost::ReadDevices(engine::Input& input) {
     }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, input);
     if (_Controllers && !_Window.IsLeft()) _Controllers->ReadAxes(input);
+    _Window.HidePointerWhenStill(engine::Engine::Current().GetFrameCount());
 }
 
 void DesktopHost::Handle(const SDL_Event& event, engine::Input& input) {
@@ -78,10 +96,21 @@ void DesktopHost::Handle(const SDL_Event& event, engine::Input& input) {
         _Window.Handle(event.window);
         engine::Engine::Current().SetPaused(_Window.IsLeft());
     }
+    if (IsFullScreenKey(event)) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) _Window.ToggleFullScreen();
+        return;
+    }
+    if (event.type == SDL_MOUSEMOTION) _Window.NotePointerMoved();
     HandleKeyboard(event, input);
     _Pointers.Handle(event, input);
     if (_Controllers && !(_Window.IsLeft() && IsControllerPress(event))) _Controllers->Handle(event, input);
     if (_Sound) _Sound->Handle(event);
+}
+
+void DesktopHost::Screen::Draw(const engine::DrawList& list) {
+    // The list was laid out for the direction as it is now, which may have changed during the frame.
+    _Window.Turn(TurnForDisplayDirection());
+    _Window.Draw(list);
 }
 
 void DesktopHost::Poll() {

@@ -30,6 +30,9 @@ public:
     void PlaySound(std::span<const float> samples) override;
 
     engine::IVec2 GetWindowSize() const override { return _Window.GetSize(); }
+    GameWindow& GetWindow() { return _Window; }
+    /// What the frames are drawn with: the window, with the picture turned back for the display direction.
+    engine::Renderer& GetScreen() { return _Screen; }
     void SetFramePacing(int framesPerSecond, bool verticalSync) override;
     void SetTextEntry(std::optional<engine::Rect> field) override { _Window.SetTextEntry(field); }
 
@@ -46,11 +49,21 @@ public:
     engine::WebBrowser& GetWeb() override { return _Web; }
 
 private:
+    class Screen : public engine::Renderer {
+    public:
+        explicit Screen(GameWindow& window) : _Window(window) {}
+        void Draw(const engine::DrawList& list) override;
+
+    private:
+        GameWindow& _Window;
+    };
+
     void Handle(const SDL_Event& event, engine::Input& input);
 
     FramePacer::Clock::time_point _Start = FramePacer::Clock::now();
     FramePacer _Pacer;
     GameWindow _Window;
+    Screen _Screen{_Window};
     Pointers _Pointers{_Window};
     // Finding these takes a while, so they start after the first picture.
     std::optional<Controllers> _Controllers;

@@ -28,7 +28,7 @@ void Pointers::Handle(const SDL_Event& event, engine::Input& input) {
 }
 
 void Pointers::HandleFinger(const SDL_TouchFingerEvent& event, engine::Input& input) {
-    const engine::Vec2 position = engine::Vec2(event.x, 1 - event.y) * engine::Vec2(_Window.GetSize());
+    const engine::Vec2 position = _Window.UnitToPixels({event.x, event.y});
     const std::pair key(event.touchId, event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         return input.BeginTouch(_FingerIds.try_emplace(key, LowestFreeId()).first->second, position);

@@ -70,7 +70,11 @@ void Switch(GLenum capability, bool on) {
 GlRenderer::GlRenderer(std::filesystem::path assetsFolder, Target target)
     : _Pictures(std::move(assetsFolder)), _Target(target) {}
 
-bool GlRenderer::Draw(const engine::DrawList& list) {
+bool GlRenderer::Draw(const engine::DrawList& list, engine::IVec2 target, QuarterTurn turn) {
+    if (Vec2(list.size) != _Size || target != _Framebuffer || turn != _Turn) Invalidate();
+    _Size = list.size;
+    _Framebuffer = target;
+    _Turn = turn;
     _Pictures.BeginFrame();
     MakePatches(list, _Pictures, _Patches);
     FindChanges(_Shown, _Patches, _Region);
@@ -80,12 +84,12 @@ bool GlRenderer::Draw(const engine::DrawList& list) {
     if (_Target == Target::Forgets) _Region.assign(1, {{0, 0}, list.size});
     FindVisible(_Shown, _Region, _Pieces);
 
-    BeginDrawing(list.size);
+    BeginDrawing();
     for (auto piece = _Pieces.begin(); piece != _Pieces.end();) {
         const Piece& first = *piece;
         _Vertices.clear();
         do {
-            AddVertices(*piece, list.size);
+            AddVertices(*piece);
             ++piece;
         } while (piece != _Pieces.end() && DrawAlike(*first.patch, *piece->patch));
         DrawBatch(first, list.time);
@@ -106,25 +110,26 @@ void GlRenderer::Rehearse() {
                       .filter = manner.filter.value_or(engine::Filter::Point)};
     const Piece nothing{&patch, {}};
     _Vertices.clear();
-    AddVertices(nothing, Vec2(1));
+    AddVertices(nothing);
     DrawBatch(nothing, 0);
 }
 
-void GlRenderer::BeginDrawing(engine::IVec2 size) {
-    glViewport(0, 0, size.x, size.y);
+void GlRenderer::BeginDrawing() {
+    glViewport(0, 0, _Framebuffer.x, _Framebuffer.y);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const auto attribute : {Shader::Position, Shader::Uv, Shader::Color}) glEnableVertexAttribArray(attribute);
 }
 
-void GlRenderer::AddVertices(const Piece& piece, Vec2 size) {
+void GlRenderer::AddVertices(const Piece& piece) {
     const Patch& patch = *piece.patch;
     const Vec2 min = piece.box.min;
     const Vec2 max = piece.box.max;
     const auto corners = patch.corners.value_or(std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)});
     for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
         const Vec2 point = corners[corner];
-        _Vertices.push_back({point / size * 2.0F - 1.0F, patch.toTexture.Point(point), patch.color});
+        _Vertices.push_back(
+            {_Turn.ApplyToUnit(point / _Size) * 2.0F - 1.0F, patch.toTexture.Point(point), patch.color});
     }
 }
 
@@ -141,7 +146,10 @@ void GlRenderer::DrawBatch(const Piece& first, double time) {
     if (patch.texture != nullptr) patch.texture->Bind(patch.filter);
     Switch(GL_BLEND, !patch.opaque);
     Switch(GL_SCISSOR_TEST, patch.corners.has_value());
-    if (patch.corners) glScissor(first.box.min.x, first.box.min.y, first.box.Size().x, first.box.Size().y);
+    if (patch.corners) {
+        const Box box = _Turn.Apply(first.box, _Size, Vec2(_Framebuffer));
+        glScissor(box.min.x, box.min.y, box.Size().x, box.Size().y);
+    }
 
     const Vertex& vertex = _Vertices.front();
     glVertexAttribPointer(Shader::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.position);

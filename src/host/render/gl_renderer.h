@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/render/quarter_turn.h"
 #include "host/render/shader.h"
 #include "host/render/visibility.h"
 
@@ -21,8 +22,9 @@ public:
 
     GlRenderer(std::filesystem::path assetsFolder, Target target);
 
-    /// False, with nothing drawn, when the picture is the same as the last.
-    bool Draw(const engine::DrawList& list);
+    /// Into a framebuffer of `target` pixels, which the picture fills once turned. False, with nothing drawn, when
+    /// the picture is the same as the last and shown in the same way.
+    bool Draw(const engine::DrawList& list, engine::IVec2 target, QuarterTurn turn = {});
     /// The last picture is lost: the next is drawn whole, changed or not.
     void Invalidate() { _Shown.clear(); }
     /// For a frame that has time to spare; changes no pixel. A driver compiles each way of drawing when it first meets
@@ -36,8 +38,8 @@ private:
         engine::Color color;
     };
 
-    void BeginDrawing(engine::IVec2 size);
-    void AddVertices(const Piece& piece, engine::Vec2 size);
+    void BeginDrawing();
+    void AddVertices(const Piece& piece);
     void DrawBatch(const Piece& first, double time);
     void UseMaterial(const Patch& patch, double time);
     const Shader& Use(std::string_view fragmentSource);
@@ -46,6 +48,10 @@ private:
     Target _Target;
     std::map<std::string, Shader, std::less<>> _Shaders;
     std::vector<Patch> _Shown;
+    // How the last picture was shown, and so how the one being drawn is
+    engine::Vec2 _Size{1};
+    engine::IVec2 _Framebuffer{0};
+    QuarterTurn _Turn;
     unsigned _Rehearsed = 0;
 
     // Kept between frames for their memory alone
