@@ -100,6 +100,14 @@ void GameWindow::Handle(const SDL_WindowEvent& event) {
         }
         return Measure();
     case SDL_WINDOWEVENT_SHOWN:
+        _Minimised = false;
+        // Only now is the frame round it known.
+        if (!IsFullScreen()) {
+            IVec2 size{0};
+            SDL_GetWindowSize(_Window.Get(), &size.x, &size.y);
+            Reshape(size);
+        }
+        return Measure();
     case SDL_WINDOWEVENT_MAXIMIZED:
         _Minimised = false;
         return Measure();
@@ -127,24 +135,35 @@ void GameWindow::Turn(QuarterTurn turn) {
 void GameWindow::TurnShape() {
     SDL_Window* window = _Window.Get();
     IVec2 size{0};
-    IVec2 corner{0};
     SDL_GetWindowSize(window, &size.x, &size.y);
-    SDL_GetWindowPosition(window, &corner.x, &corner.y);
-    const IVec2 centre = corner + size / 2;
     const IVec2 least = _Turn.Apply(LeastSize);
     // Before the size, which the least size would hold back.
     SDL_SetWindowMinimumSize(window, least.x, least.y);
+    Reshape({size.y, size.x});
+}
 
-    IVec2 turned(size.y, size.x);
-    IVec2 place = centre - turned / 2;
+void GameWindow::Reshape(IVec2 size) {
+    SDL_Window* window = _Window.Get();
+    IVec2 old{0};
+    IVec2 corner{0};
+    SDL_GetWindowSize(window, &old.x, &old.y);
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    const IVec2 centre = corner + old / 2;
+    IVec2 place = centre - size / 2;
     if (const auto desktop = DesktopOf(window)) {
-        const IVec2 low(desktop->x, desktop->y);
-        const IVec2 high = low + IVec2(desktop->w, desktop->h);
-        turned = FittedWithin(turned, high - low);
-        place = glm::clamp(centre - turned / 2, low, glm::max(low, high - turned));
+        // The window manager's frame goes round the window, and must fit too. It is known once the window shows.
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        const IVec2 low(desktop->x + left, desktop->y + top);
+        const IVec2 high = glm::max(IVec2(desktop->x + desktop->w - right, desktop->y + desktop->h - bottom), low + 1);
+        size = FittedWithin(size, high - low);
+        place = glm::clamp(centre - size / 2, low, glm::max(low, high - size));
     }
-    SDL_SetWindowSize(window, turned.x, turned.y);
-    SDL_SetWindowPosition(window, place.x, place.y);
+    if (size != old) SDL_SetWindowSize(window, size.x, size.y);
+    if (place != corner) SDL_SetWindowPosition(window, place.x, place.y);
     Measure();
 }
 

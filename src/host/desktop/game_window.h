@@ -56,6 +56,8 @@ public:
 private:
     void Measure();
     void TurnShape();
+    /// Gives the window this size, or the largest of its shape that the desktop has room for, round its centre.
+    void Reshape(engine::IVec2 size);
     /// From the window's pixels, upward from its lower left corner.
     engine::Vec2 FromWindowPixels(engine::Vec2 pixels) const;
     void ShowPointer(bool shown);
