@@ -153,10 +153,10 @@ void FlowEmurater::StepPhase(bool newGameOver) {
 }
 
 void FlowEmurater::Run(bool newGameOver) {
-    const bool menuTrigger = CheckMenuTrigger();
+    // Not read in the frame of a game over: reading it adds held Start time, and Back clears that.
     if (newGameOver || _GameOverDuringPause) {
         IsNetworkMode() ? OnMatchOver() : OnGameOver();
-    } else if (menuTrigger && _MatchingPhase == MatchingPhase::End) {
+    } else if (CheckMenuTrigger() && _MatchingPhase == MatchingPhase::End) {
         RequestPauseMenu();
     }
 }

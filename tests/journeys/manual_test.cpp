@@ -35,6 +35,21 @@ TEST_P(ManualInPlay, ReturnsToTheMenuAndClosesToTheGame) {
     EXPECT_FALSE(player.SeesNode("ManualWindow"));
 }
 
+TEST_P(ManualInPlay, TheMenuTakesAPressInTheFirstFrameAfterTheManual) {
+    const engine::KeyCode cancel =
+        GetParam() == test::Hands::Touch ? engine::KeyCode::Escape : test::Gamer::KeyOf(test::Gamer::B);
+    player.StartGame(Mode::Original);
+    player.OpenMenu();
+    OpenManual();
+    player.Hold(cancel);
+    player.Release(cancel);
+    ASSERT_TRUE(app.WaitUntil([&] { return player.SeesNode("OptionRow"); }));
+    player.Hold(cancel);
+    player.Release(cancel);
+    player.Settle();
+    EXPECT_TRUE(player.IsPlaying());
+}
+
 TEST_P(ManualInPlay, OpensUprightAfterTheScreenHasBeenTurned) {
     player.StartGame(Mode::Original);
     player.OpenPage(ID::SettingMenuDisplay);

@@ -96,6 +96,15 @@ TEST_F(NetworkPlay, TheGuestIsPlayerTwoAndARandomRematchSkipsTheQuestion) {
     EXPECT_EQ(NetworkMatch::Own().Mode(), Mode::World);
 }
 
+TEST_F(NetworkPlay, CancelOnTheQuestionAfterAMatchIsNo) {
+    NetworkMatch match(app, /*host=*/false);
+    gamer.Tap(Text::MatchingRuleRandom);
+    match.Connect(RaceOutlastedBy(MORVANE_P1_START));
+    PlayUntilSeen(match, Text::MatchingBattleGameOver);
+    gamer.Back();
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Flow() == FlowID::Title; }, 30));
+}
+
 TEST_F(NetworkPlay, WhenThePartnersGameEndsNoLeadsToTheTitle) {
     NetworkMatch match(app, /*host=*/false);
     const Bytes race = RaceOutlastedBy(MORVANE_P2_START);

@@ -44,6 +44,28 @@ TEST_F(Pausing, WithTheLongPressOptionSeparateHoldsAddUpToASecond) {
     }
 }
 
+TEST_F(Pausing, BackAsAnOriginalGameEndsNeitherPausesNorLosesTheHeldStartTime) {
+    app.ChangeSettings([](SavedataInfomation& settings) { settings._UserConfig._LongPressMenuOpen = true; });
+    player.StartGame(Mode::Original);
+    core.SetPlaying(true);
+    app.Step(2);
+    const auto hold = [&](float seconds) {
+        player.HoldPad(0, "Pause");
+        app.Wait(seconds);
+        player.FingerUp(0);
+        player.Settle();
+    };
+    hold(0.6F);
+    core.EndGame();
+    // The board reports the end in this frame, and the flow meets it in the next, with the press.
+    app.Step();
+    player.Back();
+    EXPECT_TRUE(player.IsPlaying());
+
+    hold(0.5F);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
 TEST_F(Pausing, AResetWritesTheSettingsAndLeavesTheBoardsOtherDipsAlone) {
     player.StartGame(Mode::Original);
     core.noteCalls = true;

@@ -84,7 +84,7 @@ void PauseMenu::AwaitManualPage() {
 void PauseMenu::AwaitManualEnd() {
     if (!_ManualCmp->IsEnd()) return;
     if (_ManualCmp->IsExit() && !_CloseLock) return Close();
-    OpenLogOptionMenu(false, Phase::PauseOpenWait);
+    OpenLogOptionMenu(false, Phase::Pause);
 }
 
 void PauseMenu::OpenLogSettingMenu() {
