@@ -200,6 +200,29 @@ TEST_F(Desktop, KeysWorkInAnyLayoutAndAsTheFirstJoystick) {
     EXPECT_EQ(Axis(0, 1), -1);
 }
 
+TEST_F(Desktop, TheFullScreenKeysNeverReachTheGameAndLeaveNoKeyHeld) {
+    const auto key = [&](Uint32 type, SDL_Keycode symbol, Uint16 modifiers = KMOD_NONE) {
+        Send({.key = {.type = type, .keysym = {SDL_GetScancodeFromKey(symbol), symbol, modifiers}}});
+    };
+    key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    EXPECT_TRUE(host.GetWindow().IsFullScreen());
+    EXPECT_FALSE(input.GetKey(KeyCode::Return));
+    // Alt let go before Enter: the game hears nothing of it.
+    key(SDL_KEYUP, SDLK_RETURN);
+    EXPECT_FALSE(input.GetKey(KeyCode::Return));
+
+    // Enter held, then Alt: the game hears the release of what it heard pressed.
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    EXPECT_TRUE(input.GetKey(KeyCode::Return));
+    key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(input.GetKey(KeyCode::Return));
+    EXPECT_TRUE(host.GetWindow().IsFullScreen());
+
+    key(SDL_KEYDOWN, SDLK_F11);
+    key(SDL_KEYUP, SDLK_F11);
+    EXPECT_FALSE(host.GetWindow().IsFullScreen());
+}
+
 TEST_F(Desktop, LeavingTheWindowReleasesEverythingUntilThePlayerIsBack) {
     VirtualController controller("Pad");
     Step();

@@ -123,7 +123,9 @@ protected:
     }
     /// Turns the mouse wheel over the list until the whole row is in view.
     void ScrollTo(int item) {
-        for (int notches = 0; notches < 20 && !FindLabel(ID::GetCaption(item), true); ++notches) {
+        for (int notches = 0; !FindLabel(ID::GetCaption(item), true); ++notches) {
+            if (notches == 20)
+                throw std::runtime_error("The wheel does not bring " + ID::GetCaption(item) + " into view");
             const Vec2 seen = Seen(test::FindNodes("OptionRow").front()->GetWorldRect().Center());
             const auto x = static_cast<Sint32>(seen.x);
             const auto y = static_cast<Sint32>(seen.y);
@@ -275,6 +277,51 @@ TEST_P(TurnedWindow, TheWholeScreenIsTakenAndGivenBackWithThePictureUpright) {
     SDL_GetWindowPosition(Window(), &place.x, &place.y);
     EXPECT_EQ(place, IVec2(40, 30));
     ExpectUpright("window again");
+}
+
+/// The window by itself, on a desktop of 1024 × 768, too low for it once it is turned.
+class TurnedWindowShape : public testing::Test {
+protected:
+    TurnedWindowShape() {
+        SDL_SetWindowSize(window.GetSdlWindow(), 960, 540);
+        // The whole screen is taken only by a window that shows.
+        SDL_ShowWindow(window.GetSdlWindow());
+    }
+
+    IVec2 Size() {
+        IVec2 size{0};
+        SDL_GetWindowSize(window.GetSdlWindow(), &size.x, &size.y);
+        return size;
+    }
+
+    test::TemporaryFolder data;
+    DesktopHost host{PrepareOffscreen(), data.Path()};
+    GameWindow& window = host.GetWindow();
+};
+
+TEST_F(TurnedWindowShape, TurningBackGivesAWindowThatWasCutDownToFitItsWholeSizeAgain) {
+    const QuarterTurn portrait = QuarterTurn::Of(90);
+    window.Turn(portrait);
+    EXPECT_EQ(Size(), IVec2(432, 768));
+    window.Turn(QuarterTurn::Of(180));
+    EXPECT_EQ(Size(), IVec2(960, 540));
+
+    // Unless the player has changed it in between.
+    window.Turn(portrait);
+    SDL_SetWindowSize(window.GetSdlWindow(), 400, 700);
+    window.Turn({});
+    EXPECT_EQ(Size(), IVec2(700, 400));
+}
+
+TEST_F(TurnedWindowShape, ATurnOnTheWholeScreenIsMadeWhenTheWindowIsGivenBack) {
+    window.ToggleFullScreen();
+    EXPECT_EQ(Size(), IVec2(1024, 768));
+    window.Turn(QuarterTurn::Of(90));
+    EXPECT_EQ(Size(), IVec2(1024, 768));
+    window.ToggleFullScreen();
+    EXPECT_EQ(Size(), IVec2(432, 768));
+    window.Turn({});
+    EXPECT_EQ(Size(), IVec2(960, 540));
 }
 
 TEST(WindowShape, ATurnedWindowThatDoesNotFitGetsTheLargestOfItsShapeThatDoes) {

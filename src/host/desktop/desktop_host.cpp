@@ -43,9 +43,8 @@ bool IsControllerPress(const SDL_Event& event) {
     return event.type == SDL_JOYBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 
-/// F11 or Alt+Enter, which the game never sees.
+/// The press of F11 or Alt+Enter, which the game never sees.
 bool IsFullScreenKey(const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
@@ -96,10 +95,13 @@ void DesktopHost::Handle(const SDL_Event& event, engine::Input& input) {
         _Window.Handle(event.window);
         engine::Engine::Current().SetPaused(_Window.IsLeft());
     }
-    if (IsFullScreenKey(event)) {
-        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) _Window.ToggleFullScreen();
+    if (event.type == SDL_KEYDOWN && IsFullScreenKey(event)) {
+        if (event.key.repeat == 0) _Window.ToggleFullScreen();
+        _FullScreenKeys.insert(event.key.keysym.sym);
         return;
     }
+    // The game sees the release of a key only if it saw the press.
+    if (event.type == SDL_KEYUP && _FullScreenKeys.erase(event.key.keysym.sym) > 0) return;
     if (event.type == SDL_MOUSEMOTION) _Window.NotePointerMoved();
     HandleKeyboard(event, input);
     _Pointers.Handle(event, input);

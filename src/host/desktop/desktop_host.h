@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/engine.h"
 #include "host/basic_host.h"
@@ -72,6 +73,8 @@ private:
     BundledSite _Site{GetAssetsFolder()};
     CurlClient _Http{_Site};
     ModuleBrowser _Web{_Site};
+    /// Those held down for the full screen, whose release the game must not see either.
+    std::set<SDL_Keycode> _FullScreenKeys;
     /// The frames before the first picture do not wait for their time.
     bool _SettingUp = false;
     bool _Quit = false;

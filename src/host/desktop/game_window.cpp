@@ -101,8 +101,8 @@ void GameWindow::Handle(const SDL_WindowEvent& event) {
         return Measure();
     case SDL_WINDOWEVENT_SHOWN:
         _Minimised = false;
-        // Only now is the frame round it known.
-        if (!IsFullScreen()) {
+        // Only now is the frame round it known. Later, the window stays where the player has put it.
+        if (!std::exchange(_HasShown, true) && !IsFullScreen()) {
             IVec2 size{0};
             SDL_GetWindowSize(_Window.Get(), &size.x, &size.y);
             Reshape(size);
@@ -136,6 +136,8 @@ void GameWindow::TurnShape() {
     SDL_Window* window = _Window.Get();
     IVec2 size{0};
     SDL_GetWindowSize(window, &size.x, &size.y);
+    // A window cut down to fit turns back to its whole size, unless the player has changed it since.
+    if (_CutDown && _CutDown->given == size) size = _CutDown->wanted;
     const IVec2 least = _Turn.Apply(LeastSize);
     // Before the size, which the least size would hold back.
     SDL_SetWindowMinimumSize(window, least.x, least.y);
@@ -143,6 +145,7 @@ void GameWindow::TurnShape() {
 }
 
 void GameWindow::Reshape(IVec2 size) {
+    const IVec2 wanted = size;
     SDL_Window* window = _Window.Get();
     IVec2 old{0};
     IVec2 corner{0};
@@ -164,6 +167,7 @@ void GameWindow::Reshape(IVec2 size) {
     }
     if (size != old) SDL_SetWindowSize(window, size.x, size.y);
     if (place != corner) SDL_SetWindowPosition(window, place.x, place.y);
+    _CutDown = size == wanted ? std::nullopt : std::optional(CutDown{.wanted = wanted, .given = size});
     Measure();
 }
 
@@ -220,15 +224,19 @@ void GameWindow::ToggleFullScreen() {
     if (!IsFullScreen()) {
         SDL_GetWindowSize(window, &_Windowed.size.x, &_Windowed.size.y);
         SDL_GetWindowPosition(window, &_Windowed.place.x, &_Windowed.place.y);
+        _Windowed.maximised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return Measure();
     }
     SDL_SetWindowFullscreen(window, 0);
     ShowPointer(true);
-    // Not every system gives the window back its place.
-    SDL_SetWindowSize(window, _Windowed.size.x, _Windowed.size.y);
-    SDL_SetWindowPosition(window, _Windowed.place.x, _Windowed.place.y);
-    if (std::exchange(_ShapeOwed, false)) TurnShape();
+    // A maximised window is the window manager's to give back, and turns once it is restored.
+    if (!_Windowed.maximised) {
+        // Not every system gives the window back its place.
+        SDL_SetWindowSize(window, _Windowed.size.x, _Windowed.size.y);
+        SDL_SetWindowPosition(window, _Windowed.place.x, _Windowed.place.y);
+        if (std::exchange(_ShapeOwed, false)) TurnShape();
+    }
     Measure();
 }
 

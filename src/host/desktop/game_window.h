@@ -81,7 +81,15 @@ private:
     struct {
         engine::IVec2 size{0};
         engine::IVec2 place{0};
+        bool maximised = false;
     } _Windowed;
+    /// The size that the window was given in place of one the desktop had no room for.
+    struct CutDown {
+        engine::IVec2 wanted;
+        engine::IVec2 given;
+    };
+    std::optional<CutDown> _CutDown;
+    bool _HasShown = false;
     std::uint64_t _Frame = 0;
     std::uint64_t _PointerMoved = 0;
     bool _PointerShown = true;
