@@ -230,8 +230,10 @@ void GameWindow::ToggleFullScreen() {
     }
     SDL_SetWindowFullscreen(window, 0);
     ShowPointer(true);
-    // A maximised window is the window manager's to give back, and turns once it is restored.
-    if (!_Windowed.maximised) {
+    // A maximised window is maximised again, and turns once it is restored.
+    if (_Windowed.maximised) {
+        SDL_MaximizeWindow(window);
+    } else {
         // Not every system gives the window back its place.
         SDL_SetWindowSize(window, _Windowed.size.x, _Windowed.size.y);
         SDL_SetWindowPosition(window, _Windowed.place.x, _Windowed.place.y);
