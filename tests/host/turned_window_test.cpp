@@ -156,12 +156,16 @@ protected:
         SDL_PushEvent(&event);
         Step();
     }
-    void ClickSeen(Vec2 seen) {
+    /// Takes three frames.
+    void Press(Vec2 seen) {
         const auto x = static_cast<Sint32>(seen.x);
         const auto y = static_cast<Sint32>(seen.y);
         Send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
         Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
         Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
+    void ClickSeen(Vec2 seen) {
+        Press(seen);
         Settle();
     }
     /// Clicks on a pixel of the picture where the player sees it.
@@ -178,17 +182,26 @@ protected:
     /// The window's own picture, beside the gallery's upright picture of the same frame.
     void ExpectUpright(const std::string& screen) {
         SCOPED_TRACE(screen);
-        if (!canvas) canvas = std::make_unique<OffscreenCanvas>(host.GetAssetsFolder());
-        // A text whose scale has changed is sharp from the second picture on.
-        for (int picture = 0; picture < 2; ++picture) run->Draw(host.GetScreen());
-        const Bitmap shown = host.GetWindow().ReadPicture();
-        for (int picture = 0; picture < 2; ++picture) run->Draw(*canvas);
-        const Bitmap upright = test::TurnedCounterClockwise(canvas->Read(), UprightDegrees(CurrentDirection()));
+        const auto [shown, upright] = ShownAndUpright();
         ASSERT_EQ(shown.size, upright.size);
         ASSERT_EQ(shown.size, WindowSize());
         const Difference difference = Compare(shown, upright);
         // Edges that lean are rasterised a little differently once turned.
         EXPECT_LT(difference.share, 0.002) << "largest difference " << difference.largest;
+    }
+    /// Or black, as behind a fade, in a frame in which the window's shape and the picture's differ.
+    void ExpectUprightOrBlack(const std::string& screen) {
+        const auto [shown, upright] = ShownAndUpright();
+        if (shown.size == upright.size) return ExpectUpright(screen);
+        EXPECT_LT(Compare(shown, Bitmap(shown.size)).share, 0.002) << screen << ": neither black nor upright";
+    }
+    std::pair<Bitmap, Bitmap> ShownAndUpright() {
+        if (!canvas) canvas = std::make_unique<OffscreenCanvas>(host.GetAssetsFolder());
+        // A text whose scale has changed is sharp from the second picture on.
+        for (int picture = 0; picture < 2; ++picture) run->Draw(host.GetScreen());
+        Bitmap shown = host.GetWindow().ReadPicture();
+        for (int picture = 0; picture < 2; ++picture) run->Draw(*canvas);
+        return {std::move(shown), test::TurnedCounterClockwise(canvas->Read(), UprightDegrees(CurrentDirection()))};
     }
 
     /// From the title, by way of a game.
@@ -241,8 +254,12 @@ TEST_P(TurnedWindow, ANewDirectionTurnsTheWindowAndThePictureStaysUpright) {
     for (int step = 0; step < 2; ++step) Click(Row(ID::Direction).Find(arrow)->GetWorldRect().Center());
     Click(LocateLast("ButtonReturn"));
     Locate(GetText(Text::DialogMesDisplayRotateConfirm));
-    Click(Locate(GetText(Text::CommonYes)));
-    WaitUntil([&] { return WindowSize() != before; }, "the window turned");
+    Press(Seen(Locate(GetText(Text::CommonYes))));
+    // Through the fade, the new direction, the page built anew and the fade back, a look every few frames.
+    for (int frame = 0; frame < 120; frame += 3) {
+        ExpectUprightOrBlack("frame " + std::to_string(frame) + " of the turn");
+        Step(3);
+    }
     Locate(ID::GetCaption(ID::SettingMenuDisplay));
 
     EXPECT_NE(IsLandscape(CurrentDirection()), IsLandscape(GetParam()));
