@@ -94,7 +94,7 @@ void GameWindow::Handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
         _Minimised = false;
         // Back from maximised, at the size it had before a turn.
-        if (_ShapeOwed && (SDL_GetWindowFlags(_Window.Get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
+        if (_ShapeOwed && !HoldsItsSize()) {
             _ShapeOwed = false;
             TurnShape();
         }
@@ -124,8 +124,7 @@ void GameWindow::Turn(QuarterTurn turn) {
     const bool reshape = turn.SwapsSides() != _Turn.SwapsSides();
     _Turn = turn;
     if (!reshape) return Measure();
-    // A full screen, or a maximised window, keeps its size until the player gives it back.
-    if ((SDL_GetWindowFlags(_Window.Get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) {
+    if (HoldsItsSize()) {
         _ShapeOwed = !_ShapeOwed;
         return Measure();
     }
@@ -212,6 +211,10 @@ Vec2 GameWindow::UnitToPixels(Vec2 place) const {
 Vec2 GameWindow::FromWindowPixels(Vec2 pixels) const {
     if (_Turn == QuarterTurn()) return pixels;
     return _Turn.Inverse().Apply(pixels, Vec2(_Size), Vec2(GetSize()));
+}
+
+bool GameWindow::HoldsItsSize() const {
+    return (SDL_GetWindowFlags(_Window.Get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
 }
 
 bool GameWindow::IsFullScreen() const {

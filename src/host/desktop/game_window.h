@@ -55,6 +55,8 @@ public:
 
 private:
     void Measure();
+    /// A full screen, or a maximised window, keeps its size until the player gives it back.
+    bool HoldsItsSize() const;
     void TurnShape();
     /// Gives the window this size, or the largest of its shape that the desktop has room for, round its centre.
     void Reshape(engine::IVec2 size);

@@ -13,8 +13,6 @@ public:
     /// Counter-clockwise; rounded to the nearest quarter.
     static QuarterTurn Of(float degrees);
 
-    /// 0 to 3.
-    constexpr int Count() const { return _Count; }
     /// Whether a picture turned so is as wide as it was high.
     constexpr bool SwapsSides() const { return _Count % 2 != 0; }
     constexpr QuarterTurn Inverse() const { return QuarterTurn((4 - _Count) % 4); }
