@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "input/input_wrapper.h"
+#include "offscreen_desktop.h"
 #include "support/temporary_folder.h"
 
 namespace host {
@@ -49,14 +50,6 @@ class Desktop : public testing::Test {
 protected:
     Desktop() { Step(2); }
 
-    static std::filesystem::path Prepare() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        // Not the controllers of whoever runs the tests.
-        SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000");
-        return ProgramFolder() / "assets";
-    }
-
     void Step(int frames = 1) {
         while (frames-- > 0) run.Step(1.0F / 60);
     }
@@ -71,7 +64,7 @@ protected:
     float Axis(int joystick, int axis) const { return input.GetAxis(engine::AxisNameOf(joystick, axis)); }
 
     test::TemporaryFolder data;
-    DesktopHost host{Prepare(), data.Path()};
+    DesktopHost host{PrepareOffscreenDesktop(), data.Path()};
     engine::Engine run{host};
     engine::Input& input = run.GetInput();
 };

@@ -6,14 +6,13 @@
 
 #include "app/launch.h"
 #include "framework/screen_wrapper.h"
-#include "gui/frame/gui_menu_frame_item.h"
 #include "host/desktop/desktop_host.h"
 #include "host/render/offscreen_canvas.h"
 #include "localisation/localize_manager_base.h"
 #include "localisation/text_ids.h"
-#include "pausemenu/pause_menu_id.h"
-#include "play/flow_emulator.h"
+#include "offscreen_desktop.h"
 #include "support/app.h"
+#include "support/players/menu_gamer.h"
 #include "support/senses/sight.h"
 
 namespace host {
@@ -30,13 +29,6 @@ using ID = QX_Application::PauseMenuID;
 using Text = QX_Framework::TLocalizeText;
 
 constexpr float FrameTime = 1.0F / 60;
-
-std::filesystem::path PrepareOffscreen() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000");
-    return ProgramFolder() / "assets";
-}
 
 float UprightDegrees(DisplayDirection direction) {
     return -ScreenWrapper::GetCanvasRotation(direction);
@@ -126,10 +118,7 @@ protected:
         for (int notches = 0; !FindLabel(ID::GetCaption(item), true); ++notches) {
             if (notches == 20)
                 throw std::runtime_error("The wheel does not bring " + ID::GetCaption(item) + " into view");
-            const Vec2 seen = Seen(test::FindNodes("OptionRow").front()->GetWorldRect().Center());
-            const auto x = static_cast<Sint32>(seen.x);
-            const auto y = static_cast<Sint32>(seen.y);
-            Send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
+            MoveMouse(Seen(test::FindNodes("OptionRow").front()->GetWorldRect().Center()));
             Send({.wheel = {.type = SDL_MOUSEWHEEL, .y = -1, .preciseY = -1}});
             Settle();
         }
@@ -144,10 +133,9 @@ protected:
     }
     engine::Node& Row(int item) {
         Locate(ID::GetCaption(item));
-        for (engine::Node* row : test::FindNodes("OptionRow")) {
-            if (row->Find("Caption")->GetInChildren<engine::Text>()->GetText() == ID::GetCaption(item)) return *row;
-        }
-        throw std::runtime_error("No row for " + ID::GetCaption(item));
+        engine::Node* row = test::FindOptionRow(item);
+        if (row == nullptr) throw std::runtime_error("No row for " + ID::GetCaption(item));
+        return *row;
     }
 
     // The mouse, by SDL's events, where the player sees the thing
@@ -156,11 +144,15 @@ protected:
         SDL_PushEvent(&event);
         Step();
     }
+    /// Takes one frame.
+    void MoveMouse(Vec2 seen) {
+        Send({.motion = {.type = SDL_MOUSEMOTION, .x = static_cast<Sint32>(seen.x), .y = static_cast<Sint32>(seen.y)}});
+    }
     /// Takes three frames.
     void Press(Vec2 seen) {
+        MoveMouse(seen);
         const auto x = static_cast<Sint32>(seen.x);
         const auto y = static_cast<Sint32>(seen.y);
-        Send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
         Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
         Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
@@ -181,19 +173,22 @@ protected:
 
     /// The window's own picture, beside the gallery's upright picture of the same frame.
     void ExpectUpright(const std::string& screen) {
-        SCOPED_TRACE(screen);
         const auto [shown, upright] = ShownAndUpright();
+        ExpectAlike(screen, shown, upright);
+    }
+    /// Or black, as behind a fade, in a frame in which the window's shape and the picture's differ.
+    void ExpectUprightOrBlack(const std::string& screen) {
+        const auto [shown, upright] = ShownAndUpright();
+        if (shown.size == upright.size) return ExpectAlike(screen, shown, upright);
+        EXPECT_LT(Compare(shown, Bitmap(shown.size)).share, 0.002) << screen << ": neither black nor upright";
+    }
+    void ExpectAlike(const std::string& screen, const Bitmap& shown, const Bitmap& upright) {
+        SCOPED_TRACE(screen);
         ASSERT_EQ(shown.size, upright.size);
         ASSERT_EQ(shown.size, WindowSize());
         const Difference difference = Compare(shown, upright);
         // Edges that lean are rasterised a little differently once turned.
         EXPECT_LT(difference.share, 0.002) << "largest difference " << difference.largest;
-    }
-    /// Or black, as behind a fade, in a frame in which the window's shape and the picture's differ.
-    void ExpectUprightOrBlack(const std::string& screen) {
-        const auto [shown, upright] = ShownAndUpright();
-        if (shown.size == upright.size) return ExpectUpright(screen);
-        EXPECT_LT(Compare(shown, Bitmap(shown.size)).share, 0.002) << screen << ": neither black nor upright";
     }
     std::pair<Bitmap, Bitmap> ShownAndUpright() {
         if (!canvas) canvas = std::make_unique<OffscreenCanvas>(host.GetAssetsFolder());
@@ -208,8 +203,8 @@ protected:
     void OpenScreenSettings() {
         Click(Locate(GetText(Text::TitleGameModeOverseas)));
         // Past the guide to the controls, which any click turns over.
-        for (int tries = 0; tries < 20 && !IsPlaying(); ++tries) Click(Vec2(host.GetWindowSize()) / 2.0F);
-        WaitUntil([&] { return IsPlaying(); }, "the game ran");
+        for (int tries = 0; tries < 20 && !test::IsGamePlaying(); ++tries) Click(Vec2(host.GetWindowSize()) / 2.0F);
+        WaitUntil(test::IsGamePlaying, "the game ran");
         PressKey(SDLK_ESCAPE);
         Click(Row(ID::OptionMenuSetting).GetWorldRect().Center());
         Click(Row(ID::SettingMenuDisplay).GetWorldRect().Center());
@@ -217,14 +212,8 @@ protected:
         ScrollTo(ID::Direction);
     }
 
-    bool IsPlaying() {
-        const auto* game = test::FindComponent<QX_Application::GameScreen>();
-        return test::RunningFlow() == FlowID::Emurater && game != nullptr && game->IsGamePlay() && !game->IsPause() &&
-               test::FindComponent<QX_Application::GUIMenuFrameItem>() == nullptr;
-    }
-
     test::TemporaryFolder data;
-    DesktopHost host{PrepareOffscreen(), data.Path()};
+    DesktopHost host{PrepareOffscreenDesktop(), data.Path()};
     std::optional<engine::Engine> run;
     std::unique_ptr<OffscreenCanvas> canvas;
 };
@@ -312,7 +301,7 @@ protected:
     }
 
     test::TemporaryFolder data;
-    DesktopHost host{PrepareOffscreen(), data.Path()};
+    DesktopHost host{PrepareOffscreenDesktop(), data.Path()};
     GameWindow& window = host.GetWindow();
 };
 

@@ -40,9 +40,12 @@ GameScreen& Gamer::Screen() const {
     return *screen;
 }
 
-bool Gamer::IsPlaying() const {
-    return _App.Flow() == FlowID::Emurater && Screen().IsGamePlay() && !Screen().IsPause() &&
-           Fade::Instance().GetEndFadeIn() && DialogManager::Instance().GetDialogEnd() && !IsMenuOpen();
+bool IsGamePlaying() {
+    if (RunningFlow() != FlowID::Emurater) return false;
+    const auto* screen = FindComponent<GameScreen>();
+    if (screen == nullptr) throw std::runtime_error("There is no game screen");
+    return screen->IsGamePlay() && !screen->IsPause() && Fade::Instance().GetEndFadeIn() &&
+           DialogManager::Instance().GetDialogEnd() && !IsMenuOpen();
 }
 
 void Gamer::OpenMenu() {

@@ -11,6 +11,9 @@ namespace test {
 /// The game modes, with the values of `EmuraterDefine`.
 enum class Mode { Original, Overseas, HiScore, Tarvosk, Network };
 
+/// The game is shown and running, with no menu or dialog over it. Throws when the play flow has no game screen.
+bool IsGamePlaying();
+
 /// A player who knows the game.
 class Gamer : public Player {
 public:
@@ -27,8 +30,7 @@ public:
     /// After a start, a restart or a reset.
     void WaitForGame();
     QX_Application::GameScreen& Screen() const;
-    /// The game is shown and running, with no menu or dialog over it.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return IsGamePlaying(); }
 
     /// Presses Back and waits for the pause menu.
     void OpenMenu();

@@ -31,12 +31,18 @@ void MenuGamer::Select(std::initializer_list<int> anyOf, PadAxis direction) {
     }
 }
 
+Node* FindOptionRow(int item) {
+    for (Node* row : FindNodes("OptionRow")) {
+        if (row->Find("Caption")->GetInChildren<engine::Text>()->GetText() == ID::GetCaption(item)) return row;
+    }
+    return nullptr;
+}
+
 Node& MenuGamer::Row(int item) {
     Locate(ID::GetCaption(item));
-    for (Node* row : FindNodes("OptionRow")) {
-        if (row->Find("Caption")->GetInChildren<engine::Text>()->GetText() == ID::GetCaption(item)) return *row;
-    }
-    throw std::runtime_error("No row for " + ID::GetCaption(item));
+    Node* row = FindOptionRow(item);
+    if (row == nullptr) throw std::runtime_error("No row for " + ID::GetCaption(item));
+    return *row;
 }
 
 void MenuGamer::Choose(std::initializer_list<int> items) {

@@ -9,6 +9,9 @@ namespace test {
 
 enum class Hands { Touch, Controller };
 
+/// The OPTION menu's row of that `PauseMenuID` among the active nodes; null when none is shown.
+engine::Node* FindOptionRow(int item);
+
 /// A player who knows the OPTION menu, and works it either by touch or with a controller. Items go by their
 /// `PauseMenuID`. Make it before the application starts.
 class MenuGamer : public Gamer {
